@@ -1,0 +1,65 @@
+// Benchmarks of the drawing core: loading a names file and drawing, and one reveal.
+#include "Drawing.h"
+#include "MemoryLineBox.h"
+#include "NamesFixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A names file of `count` generated names in a temporary folder, kept while the benchmark runs.
+class TNamesFile {
+public:
+    explicit TNamesFile(qsizetype count) : FPath(FDir.filePath(QStringLiteral("names.txt")))
+    {
+        QFile file(FPath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(GenerateNamesFile(count)) < 0)
+            qFatal("cannot write %s", qPrintable(FPath));
+    }
+    const QString &path() const { return FPath; }
+
+private:
+    QTemporaryDir FDir;
+    QString FPath;
+};
+
+void BM_LoadAndDraw(benchmark::State &state)
+{
+    const TNamesFile file(state.range(0));
+    for (auto _ : state) {
+        TMemoryLineBox names;
+        TMemoryLineBox result;
+        TDrawing drawing(names, result);
+        drawing.LoadNames(file.path());
+        drawing.Shuffle();
+        benchmark::DoNotOptimize(drawing.Order().constData());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadAndDraw)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_Reveal(benchmark::State &state)
+{
+    const TNamesFile file(state.range(0));
+    TMemoryLineBox names;
+    TMemoryLineBox result;
+    TDrawing drawing(names, result);
+    drawing.LoadNames(file.path());
+    drawing.Shuffle();
+    for (auto _ : state) {
+        if (drawing.Order().isEmpty()) {
+            state.PauseTiming();
+            drawing.Shuffle();
+            state.ResumeTiming();
+        }
+        drawing.Button1Click();
+    }
+}
+BENCHMARK(BM_Reveal)->Arg(1000000);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,49 @@
+// The draw state of the main window and its handlers, written against two line boxes so that
+// they run the same with or without a window.
+#pragma once
+
+#include "LineBox.h"
+
+#include <QString>
+#include <QStringList>
+
+class QObject;
+
+class TDrawing {
+public:
+    // The names file, looked up in the working folder at start.
+    static inline const QString NamesFileName = QStringLiteral("名单.txt");
+
+    // `names` is the list drawn from; `result` receives the revealed names. Both must outlive
+    // the drawing.
+    TDrawing(TLineBox &names, TLineBox &result) : MNames(names), MResult(result) {}
+
+    // The handlers take the object that raised the event and ignore it.
+    // Window created: loads the names file into the names box and draws the first order. A
+    // failed read throws EInOutError before any draw, leaving the lines appended so far.
+    void FormCreate(QObject *Sender = nullptr);
+    // Window destroyed: lets go of both lists.
+    void FormDestroy(QObject *Sender = nullptr);
+    // "-->": moves the next name of the order to the end of the result box; does nothing when
+    // every name has been revealed.
+    void Button1Click(QObject *Sender = nullptr);
+    // "重来": a new draw.
+    void Button2Click(QObject *Sender = nullptr);
+
+    // Empties the result box and draws a new random order of the names box's lines as they are
+    // now, from a generator seeded afresh from the system's entropy source.
+    void Shuffle();
+    // Appends every name of the file to the names box, in file order. Throws EInOutError.
+    void LoadNames(const QString &FileName);
+
+    // The drawn names not yet revealed, next first; and the pool a draw picks from, which is
+    // empty whenever no draw runs.
+    const QStringList &Order() const { return FOrder; }
+    const QStringList &Pool() const { return FPool; }
+
+private:
+    TLineBox &MNames;
+    TLineBox &MResult;
+    QStringList FPool;
+    QStringList FOrder;
+};

@@ -1,0 +1,120 @@
+// Statistical checks of the draw: uniform orders, uniform positions and independent redraws.
+// Each fails only when its chi-square statistic passes a limit that a fair draw passes with a
+// probability far below one in a billion.
+#include "Drawing.h"
+#include "MemoryLineBox.h"
+
+#include <QHash>
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The chi-square value that `df` degrees of freedom exceed with one-sided normal tail `z`
+// (z = 6.0 is p ~ 1e-9), by the Wilson-Hilferty approximation.
+double chiSquareLimit(int df, double z)
+{
+    const double a = 2.0 / (9.0 * df);
+    return df * std::pow(1.0 - a + z * std::sqrt(a), 3.0);
+}
+
+double chiSquare(const std::vector<qint64> &counts, double expected)
+{
+    double sum = 0;
+    for (const qint64 c : counts)
+        sum += (double(c) - expected) * (double(c) - expected) / expected;
+    return sum;
+}
+
+void checkChiSquare(const char *what, const std::vector<qint64> &counts, double expected, double z)
+{
+    const int df = int(counts.size()) - 1;
+    const double statistic = chiSquare(counts, expected);
+    const double limit = chiSquareLimit(df, z);
+    qInfo("%s: chi-square %.1f with %d degrees of freedom (limit %.1f)", what, statistic, df, limit);
+    QVERIFY2(statistic < limit, what);
+}
+
+} // namespace
+
+class TestFairness : public QObject {
+    Q_OBJECT
+
+private slots:
+    void allOrdersEquallyLikely();
+    void everyNameEquallyLikelyAtEveryPosition();
+    void drawsInQuickSuccessionAreIndependent();
+};
+
+void TestFairness::allOrdersEquallyLikely()
+{
+    TMemoryLineBox names(u"A\nB\nC\nD\n"_s);
+    TMemoryLineBox result;
+    TDrawing drawing(names, result);
+    constexpr int Draws = 240000;
+    QHash<QString, qint64> seen;
+    for (int i = 0; i < Draws; ++i) {
+        drawing.Button2Click();
+        ++seen[drawing.Order().join(QString())];
+    }
+    QCOMPARE(seen.size(), 24);
+    std::vector<qint64> counts(seen.cbegin(), seen.cend());
+    checkChiSquare("24 orders of 4 names", counts, Draws / 24.0, 6.0);
+}
+
+void TestFairness::everyNameEquallyLikelyAtEveryPosition()
+{
+    constexpr int N = 10;
+    constexpr int Draws = 50000;
+    QStringList list;
+    for (int i = 0; i < N; ++i)
+        list.append(QString::number(i));
+    TMemoryLineBox names(list.join(u'\n'));
+    TMemoryLineBox result;
+    TDrawing drawing(names, result);
+
+    std::vector<std::vector<qint64>> atPosition(N, std::vector<qint64>(N, 0));
+    for (int d = 0; d < Draws; ++d) {
+        drawing.Button2Click();
+        const QStringList &order = drawing.Order();
+        for (int p = 0; p < N; ++p)
+            ++atPosition[p][order.at(p).toInt()];
+    }
+    // Ten tests at p ~ 1e-11 each.
+    for (int p = 0; p < N; ++p)
+        checkChiSquare(qPrintable(u"names at position %1 of 10"_s.arg(p + 1)), atPosition[p],
+                       double(Draws) / N, 6.7);
+}
+
+void TestFairness::drawsInQuickSuccessionAreIndependent()
+{
+    // A generator seeded from the clock alone would repeat its order within one tick; pairs of
+    // consecutive orders of three names must fall evenly on all 36 combinations.
+    TMemoryLineBox names(u"A\nB\nC\n"_s);
+    TMemoryLineBox result;
+    TDrawing drawing(names, result);
+    const QStringList orders{u"ABC"_s, u"ACB"_s, u"BAC"_s, u"BCA"_s, u"CAB"_s, u"CBA"_s};
+    constexpr int Pairs = 72000;
+    std::vector<qint64> counts(36, 0);
+    drawing.Button2Click();
+    qsizetype previous = orders.indexOf(drawing.Order().join(QString()));
+    qint64 repeats = 0;
+    for (int i = 0; i < Pairs; ++i) {
+        drawing.Button2Click();
+        const qsizetype current = orders.indexOf(drawing.Order().join(QString()));
+        QVERIFY(current >= 0);
+        ++counts[size_t(previous * 6 + current)];
+        repeats += previous == current;
+        previous = current;
+    }
+    qInfo("consecutive draws with the same order: %.4f (fair: %.4f)", double(repeats) / Pairs,
+          1.0 / 6);
+    checkChiSquare("pairs of consecutive orders", counts, Pairs / 36.0, 6.0);
+}
+
+QTEST_GUILESS_MAIN(TestFairness)
+#include "tst_fairness.moc"
