@@ -12,44 +12,48 @@
 
 namespace {
 
-// Buffers UTF-8 output and writes it in large blocks.
+// Gathers lines and writes them out in UTF-8, a large block at a time: one conversion a block
+// costs far less than one a line.
 class TUtf8Output {
 public:
-    explicit TUtf8Output(std::FILE *file) : FFile(file) {}
-    ~TUtf8Output() { flush(); }
+    explicit TUtf8Output(std::FILE *file) : FFile(file) { FPending.reserve(BlockSize + 1024); }
     TUtf8Output(const TUtf8Output &) = delete;
     TUtf8Output &operator=(const TUtf8Output &) = delete;
 
     void writeLine(QStringView text)
     {
-        const qsizetype need = FEncoder.requiredSpace(text.size()) + 1;
-        if (FUsed + need > FBuffer.size()) {
-            flush();
-            if (need > FBuffer.size())
-                FBuffer.resize(need);
-        }
-        char *const start = FBuffer.data() + FUsed;
-        char *end = FEncoder.appendToBuffer(start, text);
-        *end++ = '\n';
-        FUsed += end - start;
+        FPending.append(text);
+        FPending.append(u'\n');
+        if (FPending.size() >= BlockSize)
+            writePending();
     }
 
-    void flush()
+    // Writes what is gathered; false if anything could not be written.
+    bool flush()
     {
-        if (FUsed > 0 && std::fwrite(FBuffer.constData(), 1, size_t(FUsed), FFile) != size_t(FUsed))
-            FFailed = true;
-        FUsed = 0;
+        writePending();
         if (std::fflush(FFile) != 0)
             FFailed = true;
+        return !FFailed;
     }
 
-    bool failed() const { return FFailed; }
-
 private:
+    static constexpr qsizetype BlockSize = 1 << 16;
+
+    void writePending()
+    {
+        FBuffer.resize(FEncoder.requiredSpace(FPending.size()));
+        const char *end = FEncoder.appendToBuffer(FBuffer.data(), FPending);
+        const auto size = size_t(end - FBuffer.constData());
+        if (std::fwrite(FBuffer.constData(), 1, size, FFile) != size)
+            FFailed = true;
+        FPending.resize(0);
+    }
+
     std::FILE *FFile;
     QStringEncoder FEncoder{QStringConverter::Utf8};
-    QByteArray FBuffer{1 << 20, Qt::Uninitialized};
-    qsizetype FUsed = 0;
+    QString FPending;
+    QByteArray FBuffer;
     bool FFailed = false;
 };
 
@@ -89,12 +93,20 @@ int main(int argc, char **argv)
             drawing.Shuffle();
         else
             drawing.Button2Click();
-        while (!drawing.Order().isEmpty())
+        while (drawing.Remaining() > 0)
             drawing.Button1Click();
-        for (const QString &line : result.lines())
-            out.writeLine(line);
+        // The names lie in drawn order, all over memory: asking for a name's text a few names
+        // ahead lets those reads overlap instead of waiting for one after the other.
+        constexpr qsizetype Ahead = 16;
+        for (qsizetype i = 0, n = result.count(); i < n; ++i) {
+            if (i + Ahead < n)
+                __builtin_prefetch(result.lineRef(i + Ahead).constData());
+            out.writeLine(result.lineRef(i));
+        }
         out.writeLine(u"\x1e");
     }
-    out.flush();
-    return out.failed() ? 1 : 0;
+    const int status = out.flush() ? 0 : 1;
+    // Nothing is left to do: the system takes the memory back at once, where freeing a million
+    // names one by one would only keep the caller waiting.
+    std::_Exit(status);
 }

@@ -34,15 +34,17 @@ void TDrawing::FormCreate(QObject *)
 
 void TDrawing::FormDestroy(QObject *)
 {
-    FPool = QStringList();
-    FOrder = QStringList();
+    FPool = {};
+    FOrder = {};
 }
 
 void TDrawing::Button1Click(QObject *)
 {
-    if (FOrder.isEmpty())
+    if (FOrder.empty())
         return;
-    MResult.append(FOrder.takeFirst());
+    QString next = std::move(FOrder.front());
+    FOrder.pop_front();
+    MResult.append(std::move(next));
 }
 
 void TDrawing::Button2Click(QObject *)
@@ -59,16 +61,31 @@ void TDrawing::Shuffle()
 
     // The pool is the names box's lines, taken once. Each pick takes an entry of the pool,
     // every one equally likely (uniform_int_distribution has no modulo bias), and appends it to
-    // the order. The pool and the order share one list: the order is its front, the pool the
-    // rest; a pick swaps the picked entry into the first slot of the pool, whose entry takes
-    // the picked one's place. Every pick is O(1) and nothing is copied but the list itself.
+    // the order. The pool and the order share one deque: the order is its front, the pool the
+    // rest; a pick swaps the picked entry into the first slot of the pool, whose entry takes the
+    // picked one's place. Every pick is O(1) and no name is copied.
     FPool = MNames.lines();
-    const qsizetype n = FPool.size();
-    for (qsizetype picked = 0; picked + 1 < n; ++picked) {
-        std::uniform_int_distribution<qsizetype> index(picked, n - 1);
-        FPool.swapItemsAt(picked, index(random));
+    const std::size_t n = FPool.size();
+    const auto pick = [&](std::size_t picked) {
+        return std::uniform_int_distribution<std::size_t>(picked, n - 1)(random);
+    };
+    // Which slot a pick takes depends only on how many picks came before, not on what the pool
+    // holds, so picks are drawn a few steps ahead and their slots fetched early: in a long list
+    // each slot is a cache miss, and this lets the misses overlap.
+    constexpr std::size_t Ahead = 16;
+    std::array<std::size_t, Ahead> ahead{};
+    for (std::size_t picked = 0; picked < Ahead && picked + 1 < n; ++picked)
+        ahead[picked] = pick(picked);
+    for (std::size_t picked = 0; picked + 1 < n; ++picked) {
+        std::size_t &slot = ahead[picked % Ahead];
+        const std::size_t chosen = slot;
+        if (picked + Ahead + 1 < n) {
+            slot = pick(picked + Ahead);
+            __builtin_prefetch(&FPool[slot]);
+        }
+        std::swap(FPool[picked], FPool[chosen]);
     }
-    FOrder = std::exchange(FPool, QStringList());
+    FOrder = std::exchange(FPool, {});
 }
 
 void TDrawing::LoadNames(const QString &FileName)

@@ -36,14 +36,16 @@ public:
     // Appends every name of the file to the names box, in file order. Throws EInOutError.
     void LoadNames(const QString &FileName);
 
-    // The drawn names not yet revealed, next first; and the pool a draw picks from, which is
-    // empty whenever no draw runs.
-    const QStringList &Order() const { return FOrder; }
-    const QStringList &Pool() const { return FPool; }
+    // How many drawn names are not yet revealed.
+    qsizetype Remaining() const { return qsizetype(FOrder.size()); }
+    // Copies, for a look at the state: the drawn names not yet revealed, next first; and the
+    // pool a draw picks from, which is empty whenever no draw runs.
+    QStringList Order() const { return QStringList(FOrder.begin(), FOrder.end()); }
+    QStringList Pool() const { return QStringList(FPool.begin(), FPool.end()); }
 
 private:
     TLineBox &MNames;
     TLineBox &MResult;
-    QStringList FPool;
-    QStringList FOrder;
+    TStringList FPool;
+    TStringList FOrder;
 };

@@ -1,18 +1,19 @@
 // Line-by-line defaults of the bulk line box operations.
 #include "LineBox.h"
 
-QStringList TLineBox::lines() const
+#include <utility>
+
+TStringList TLineBox::lines() const
 {
     const qsizetype n = count();
-    QStringList result;
-    result.reserve(n);
+    TStringList result;
     for (qsizetype i = 0; i < n; ++i)
-        result.append(line(i));
+        result.push_back(line(i));
     return result;
 }
 
-void TLineBox::appendLines(const QStringList &lines)
+void TLineBox::appendLines(TStringList lines)
 {
-    for (const QString &l : lines)
-        append(l);
+    for (QString &l : lines)
+        append(std::move(l));
 }

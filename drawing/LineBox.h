@@ -1,8 +1,9 @@
 // The multi-line text box as the drawing code sees it: lines to count, read, append and clear.
 #pragma once
 
+#include "StringList.h"
+
 #include <QString>
-#include <QStringList>
 
 // A box of text whose lines are the text's own lines, separated by line breaks only; how wide
 // the box is never changes what a line is. The last line is not counted when it is empty, so an
@@ -16,13 +17,13 @@ public:
     // Adds `line` as the new last line. If the text is empty or ends in a line break, the line
     // and a break after it are added; if it ends in a non-empty unfinished line (typed text), a
     // break and then the line are added.
-    virtual void append(const QString &line) = 0;
+    virtual void append(QString line) = 0;
     virtual void clear() = 0;
 
     // All counted lines at once, and several appends at once. The defaults go line by line;
     // a box that can do better in one pass overrides them.
-    virtual QStringList lines() const;
-    virtual void appendLines(const QStringList &lines);
+    virtual TStringList lines() const;
+    virtual void appendLines(TStringList lines);
 
 protected:
     TLineBox() = default;

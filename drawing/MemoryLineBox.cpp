@@ -1,34 +1,52 @@
 // In-memory line box: the text kept as its parts between line breaks.
 #include "MemoryLineBox.h"
 
+#include <utility>
+
+QString TMemoryLineBox::text() const
+{
+    return QStringList(FParts.cbegin(), FParts.cend()).join(u'\n');
+}
+
 void TMemoryLineBox::setText(const QString &text)
 {
-    FParts = text.split(u'\n');
+    const QStringList parts = text.split(u'\n');
+    FParts.assign(parts.cbegin(), parts.cend());
+}
+
+QStringList TMemoryLineBox::lineList() const
+{
+    return QStringList(FParts.cbegin(), FParts.cbegin() + count());
 }
 
 qsizetype TMemoryLineBox::count() const
 {
-    return FParts.size() - (FParts.constLast().isEmpty() ? 1 : 0);
+    return qsizetype(FParts.size()) - (FParts.back().isEmpty() ? 1 : 0);
 }
 
-void TMemoryLineBox::append(const QString &line)
+void TMemoryLineBox::append(QString line)
 {
-    if (FParts.constLast().isEmpty()) {
-        FParts.last() = line;
-        FParts.append(QString());
+    if (FParts.back().isEmpty()) {
+        FParts.back() = std::move(line);
+        FParts.emplace_back();
     } else {
-        FParts.append(line);
+        FParts.push_back(std::move(line));
     }
 }
 
-QStringList TMemoryLineBox::lines() const
+TStringList TMemoryLineBox::lines() const
 {
-    return FParts.mid(0, count());
+    return TStringList(FParts.cbegin(), FParts.cbegin() + count());
 }
 
-void TMemoryLineBox::appendLines(const QStringList &lines)
+void TMemoryLineBox::appendLines(TStringList lines)
 {
-    FParts.reserve(FParts.size() + lines.size() + 1);
-    for (const QString &l : lines)
-        append(l);
+    // An empty box takes the list as it is.
+    if (FParts.size() == 1 && FParts.front().isEmpty() && !lines.empty()) {
+        FParts = std::move(lines);
+        FParts.emplace_back();
+        return;
+    }
+    for (QString &l : lines)
+        append(std::move(l));
 }

@@ -76,7 +76,7 @@ void TestDrawing::revealsInDrawnOrderThenStops()
     for (qsizetype k = 1; k <= drawn.size(); ++k) {
         boxes.Drawing.Button1Click();
         // What is revealed, followed by what is left, is the drawn order.
-        QCOMPARE(boxes.Result.lines() + boxes.Drawing.Order(), drawn);
+        QCOMPARE(boxes.Result.lineList() + boxes.Drawing.Order(), drawn);
         QCOMPARE(boxes.Drawing.Order().size(), drawn.size() - k);
     }
     const QString all = boxes.Result.text();
@@ -105,7 +105,7 @@ void TestDrawing::editsJoinAtTheNextDraw()
     QCOMPARE(sorted(boxes.Drawing.Order()), (QStringList{u"A"_s, u"B"_s}));
     while (!boxes.Drawing.Order().isEmpty())
         boxes.Drawing.Button1Click();
-    QCOMPARE(sorted(boxes.Result.lines()), (QStringList{u"A"_s, u"B"_s}));
+    QCOMPARE(sorted(boxes.Result.lineList()), (QStringList{u"A"_s, u"B"_s}));
 
     boxes.Drawing.Button2Click();
     QCOMPARE(sorted(boxes.Drawing.Order()), (QStringList{u"A"_s, u"C"_s, u"D"_s}));
@@ -119,7 +119,7 @@ void TestDrawing::newDrawMidwayStartsOver()
     boxes.Drawing.Button1Click();
     boxes.Drawing.Button2Click();
     QCOMPARE(boxes.Result.count(), 0);
-    QCOMPARE(sorted(boxes.Drawing.Order()), boxes.Names.lines());
+    QCOMPARE(sorted(boxes.Drawing.Order()), boxes.Names.lineList());
     QVERIFY(boxes.Drawing.Pool().isEmpty());
 }
 
@@ -127,10 +127,12 @@ void TestDrawing::destroyLetsGoOfTheLists()
 {
     TBoxes boxes(u"A\nB\n"_s);
     boxes.Drawing.Shuffle();
+    boxes.Drawing.Button1Click();
     boxes.Drawing.FormDestroy();
-    QVERIFY(boxes.Drawing.Order().isEmpty());
-    QCOMPARE(boxes.Drawing.Order().capacity(), 0);
+    QCOMPARE(boxes.Drawing.Remaining(), 0);
     QVERIFY(boxes.Drawing.Pool().isEmpty());
+    boxes.Drawing.Button1Click();
+    QCOMPARE(boxes.Result.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestDrawing)

@@ -41,7 +41,7 @@ void TestLineBox::countsTextLines()
 
     const TMemoryLineBox box(text);
     QCOMPARE(box.count(), lines.size());
-    QCOMPARE(box.lines(), lines);
+    QCOMPARE(box.lineList(), lines);
     for (qsizetype i = 0; i < lines.size(); ++i)
         QCOMPARE(box.line(i), lines.at(i));
 }
@@ -91,7 +91,7 @@ void TestLineBox::bulkAppendEqualsSingleAppends()
 
     TMemoryLineBox bulk(before);
     TMemoryLineBox single(before);
-    bulk.appendLines(lines);
+    bulk.appendLines(TStringList(lines.cbegin(), lines.cend()));
     for (const QString &l : lines)
         single.append(l);
     QCOMPARE(bulk.text(), single.text());

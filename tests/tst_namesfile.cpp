@@ -59,7 +59,7 @@ void TestNamesFile::loadAppendsEveryName()
     TMemoryLineBox result;
     TDrawing drawing(names, result);
     drawing.LoadNames(path);
-    QCOMPARE(names.lines(), (QStringList{u"张三"_s, u"Li Na"_s, QString(), u"Zhao"_s}));
+    QCOMPARE(names.lineList(), (QStringList{u"张三"_s, u"Li Na"_s, QString(), u"Zhao"_s}));
     QCOMPARE(result.text(), QString());
     QVERIFY(drawing.Order().isEmpty());
 }
@@ -85,10 +85,10 @@ void TestNamesFile::formCreateReadsTheWorkingFolder()
     drawing.FormCreate();
     QDir::setCurrent(previous);
 
-    QCOMPARE(names.lines(), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
+    QCOMPARE(names.lineList(), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
     QStringList order = drawing.Order();
     order.sort();
-    QCOMPARE(order, names.lines());
+    QCOMPARE(order, names.lineList());
 }
 
 void TestNamesFile::failureNamesItsCause_data()

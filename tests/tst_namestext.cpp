@@ -15,6 +15,12 @@ template <qsizetype N> QByteArray bytes(const char (&text)[N])
 
 const QString Replacement(QChar::ReplacementCharacter);
 
+QStringList names(const QByteArray &file)
+{
+    const TStringList list = NamesFromBytes(file);
+    return QStringList(list.cbegin(), list.cend());
+}
+
 } // namespace
 
 class TestNamesText : public QObject {
@@ -56,7 +62,7 @@ void TestNamesText::lineRules()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, names);
-    QCOMPARE(NamesFromBytes(file), names);
+    QCOMPARE(::names(file), names);
 }
 
 void TestNamesText::encodings_data()
@@ -89,7 +95,7 @@ void TestNamesText::encodings()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, names);
-    QCOMPARE(NamesFromBytes(file), names);
+    QCOMPARE(::names(file), names);
 }
 
 void TestNamesText::undecodableBytesStayInTheirLine_data()
@@ -120,7 +126,7 @@ void TestNamesText::undecodableBytesStayInTheirLine()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, names);
-    QCOMPARE(NamesFromBytes(file), names);
+    QCOMPARE(::names(file), names);
 }
 
 QTEST_GUILESS_MAIN(TestNamesText)
