@@ -35,7 +35,7 @@ void BM_LoadAndDraw(benchmark::State &state)
         TDrawing drawing(names, result);
         drawing.LoadNames(file.path());
         drawing.Shuffle();
-        benchmark::DoNotOptimize(drawing.Order().constData());
+        benchmark::DoNotOptimize(drawing.Remaining());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -50,7 +50,7 @@ void BM_Reveal(benchmark::State &state)
     drawing.LoadNames(file.path());
     drawing.Shuffle();
     for (auto _ : state) {
-        if (drawing.Order().isEmpty()) {
+        if (drawing.Remaining() == 0) {
             state.PauseTiming();
             drawing.Shuffle();
             state.ResumeTiming();
