@@ -3,28 +3,9 @@
 #include "MemoryLineBox.h"
 #include "NamesFixture.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A names file of `count` generated names in a temporary folder, kept while the benchmark runs.
-class TNamesFile {
-public:
-    explicit TNamesFile(qsizetype count) : FPath(FDir.filePath(QStringLiteral("names.txt")))
-    {
-        QFile file(FPath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(GenerateNamesFile(count)) < 0)
-            qFatal("cannot write %s", qPrintable(FPath));
-    }
-    const QString &path() const { return FPath; }
-
-private:
-    QTemporaryDir FDir;
-    QString FPath;
-};
 
 void BM_LoadAndDraw(benchmark::State &state)
 {
@@ -61,5 +42,3 @@ void BM_Reveal(benchmark::State &state)
 BENCHMARK(BM_Reveal)->Arg(1000000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <random>
@@ -11,6 +14,8 @@
 // number that keeps most of them distinct. Same count, same file.
 inline QByteArray GenerateNamesFile(qsizetype count)
 {
+    if (count == 0)
+        return {};
     static const char *const Family[] = {"王", "李", "张", "刘", "陈", "杨", "黄", "赵", "吴", "周"};
     static const char *const Given[] = {"伟", "芳", "娜", "秀英", "敏", "静", "丽", "强", "磊", "军"};
     static const char *const First[] = {"Anna", "Ben", "Chloe", "David", "Emma", "Felix", "Grace", "Hugo"};
@@ -33,3 +38,21 @@ inline QByteArray GenerateNamesFile(qsizetype count)
     }
     return out;
 }
+
+// A names file of `count` generated names in a temporary folder, kept while the benchmark runs.
+class TNamesFile {
+public:
+    explicit TNamesFile(qsizetype count, const QString &name = QStringLiteral("names.txt"))
+        : FPath(FDir.filePath(name))
+    {
+        QFile file(FPath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(GenerateNamesFile(count)) < 0)
+            qFatal("cannot write %s", qPrintable(FPath));
+    }
+    const QString &path() const { return FPath; }
+    QString folder() const { return FDir.path(); }
+
+private:
+    QTemporaryDir FDir;
+    QString FPath;
+};

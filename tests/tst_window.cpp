@@ -1,0 +1,360 @@
+// The main window on the offscreen platform: its design, its line boxes, draws through its
+// buttons, and the error box of a missing names file.
+#include "ShowException.h"
+#include "Unit1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList sorted(QStringList list)
+{
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+QStringList lineList(const TLineBox &box)
+{
+    const TStringList lines = box.lines();
+    return QStringList(lines.cbegin(), lines.cend());
+}
+
+// What an error box showed, read while it was open.
+struct TShownBox {
+    bool shown = false;
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Waits for the next modal message box, records it and presses its OK button.
+void answerNextBox(TShownBox &seen, int triesLeft = 200)
+{
+    QTimer::singleShot(10, [&seen, triesLeft] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            if (triesLeft > 0)
+                answerNextBox(seen, triesLeft - 1);
+            return;
+        }
+        seen = {true, box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void designAsDrawn();
+    void tabOrderFollowsTheDesign();
+    void anchoring_data();
+    void anchoring();
+    void boxLinesAreTextLines_data();
+    void boxLinesAreTextLines();
+    void boxAppendFollowsTheTextEnd_data();
+    void boxAppendFollowsTheTextEnd();
+    void wholeDrawThroughTheButtons();
+    void redrawTakesTheEditedNames();
+    void typedResultTextIsKept();
+    void missingNamesFileIsShownThenTheWindowWorks();
+    void applicationTitle_data();
+    void applicationTitle();
+
+private:
+    // Starts the window in the test's folder, holding `names` as its names file unless null.
+    TForm1 &start(const QByteArray &names);
+
+    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<TForm1> FWindow;
+};
+
+void TestWindow::init()
+{
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+}
+
+void TestWindow::cleanup()
+{
+    FWindow.reset();
+    FDir.reset();
+}
+
+TForm1 &TestWindow::start(const QByteArray &names)
+{
+    if (!names.isNull()) {
+        QFile file(FDir->filePath(TDrawing::NamesFileName));
+        if (!file.open(QIODevice::WriteOnly) || file.write(names) != names.size())
+            qFatal("cannot write the names file");
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(FDir->path());
+    FWindow = std::make_unique<TForm1>();
+    QDir::setCurrent(previous);
+    FWindow->show();
+    if (!QTest::qWaitForWindowExposed(FWindow.get()))
+        qWarning("the window was not exposed");
+    return *FWindow;
+}
+
+void TestWindow::designAsDrawn()
+{
+    TForm1 &w = start("A\r\nB\r\n");
+    QCOMPARE(w.windowTitle(), u"Form1"_s);
+    QCOMPARE(w.size(), QSize(443, 289));
+    QCOMPARE(w.pos(), QPoint(277, 128));
+    QVERIFY(!w.windowIcon().isNull());
+    const QImage icon(u":/MAINICON"_s);
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QVERIFY(icon.colorCount() > 0 && icon.colorCount() <= 16);
+    QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QCOMPARE(w.palette().color(QPalette::Window), w.palette().color(QPalette::Button));
+
+    QCOMPARE(w.MNames->geometry(), QRect(8, 8, 169, 273));
+    QCOMPARE(w.Button1->geometry(), QRect(184, 8, 57, 225));
+    QCOMPARE(w.MResult->geometry(), QRect(248, 8, 185, 273));
+    QCOMPARE(w.Button2->geometry(), QRect(184, 240, 57, 41));
+
+    QCOMPARE(w.Button1->text(), u"-->"_s);
+    QCOMPARE(w.Button2->text(), u"重来"_s);
+    for (QPushButton *button : {w.Button1, w.Button2}) {
+        QCOMPARE(button->font().pixelSize(), 11);
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+        QVERIFY(!button->accessibleName().isEmpty());
+        QVERIFY(!button->accessibleDescription().isEmpty());
+    }
+    QCOMPARE(w.font().pixelSize(), 11);
+    QCOMPARE(w.font().family(), u"MS Sans Serif"_s);
+    for (TMemo *memo : {w.MNames, w.MResult}) {
+        QCOMPARE(memo->font().pixelSize(), 13);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(!memo->isReadOnly());
+        QVERIFY(!memo->accessibleName().isEmpty());
+        QVERIFY(!memo->accessibleDescription().isEmpty());
+    }
+    QCOMPARE(w.MResult->toPlainText(), QString());
+}
+
+void TestWindow::tabOrderFollowsTheDesign()
+{
+    TForm1 &w = start("A\n");
+    w.activateWindow();
+    w.MNames->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return w.MNames->hasFocus(); }));
+    const QList<QWidget *> expected{w.Button1, w.MResult, w.Button2, w.MNames};
+    for (QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void TestWindow::anchoring_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("taller");
+
+    QTest::newRow("taller") << QSize(443, 389) << 100;
+    QTest::newRow("wider") << QSize(643, 289) << 0;
+    QTest::newRow("both") << QSize(700, 500) << 211;
+    QTest::newRow("shorter") << QSize(443, 250) << -39;
+}
+
+void TestWindow::anchoring()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, taller);
+
+    TForm1 &w = start("A\n");
+    w.resize(size);
+    QCOMPARE(w.size(), size);
+    QCOMPARE(w.MNames->geometry(), QRect(8, 8, 169, 273 + taller));
+    QCOMPARE(w.Button1->geometry(), QRect(184, 8, 57, 225 + taller));
+    QCOMPARE(w.MResult->geometry(), QRect(248, 8, 185, 273 + taller));
+    QCOMPARE(w.Button2->geometry(), QRect(184, 240 + taller, 57, 41));
+    // Both boxes and "重来" end 8 pixels above the bottom, "-->" 56.
+    QCOMPARE(w.height() - w.MNames->geometry().bottom() - 1, 8);
+    QCOMPARE(w.height() - w.Button2->geometry().bottom() - 1, 8);
+    QCOMPARE(w.height() - w.Button1->geometry().bottom() - 1, 56);
+}
+
+void TestWindow::boxLinesAreTextLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("empty") << QString() << QStringList{};
+    QTest::newRow("last break adds no line") << u"A\nB\n"_s << QStringList{u"A"_s, u"B"_s};
+    QTest::newRow("empty lines inside") << u"A\n\nB"_s << QStringList{u"A"_s, QString(), u"B"_s};
+    QTest::newRow("Shift+Enter breaks a line") << u"A\u2028B\n"_s << QStringList{u"A"_s, u"B"_s};
+    QTest::newRow("no-break space kept") << u"A\u00A0B"_s << QStringList{u"A\u00A0B"_s};
+    // Far wider than the box: word wrap folds it on screen, but it stays one line.
+    QTest::newRow("wrapped line") << QString(400, u'W') + u"\nB"_s
+                                  << QStringList{QString(400, u'W'), u"B"_s};
+    QTest::newRow("wrapped words") << u"Zhang San Li Si Wang Wu Zhao Liu Qian Qi Sun Ba"_s
+                                   << QStringList{u"Zhang San Li Si Wang Wu Zhao Liu Qian Qi Sun Ba"_s};
+}
+
+void TestWindow::boxLinesAreTextLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+
+    TForm1 &w = start("");
+    w.MNames->setPlainText(text);
+    QCOMPARE(lineList(*w.MNames), lines);
+    QCOMPARE(w.MNames->count(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QCOMPARE(w.MNames->line(i), lines.at(i));
+}
+
+void TestWindow::boxAppendFollowsTheTextEnd_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("empty box") << QString() << QStringList{u"A"_s} << u"A\n"_s;
+    QTest::newRow("after a break") << u"A\n"_s << QStringList{u"B"_s} << u"A\nB\n"_s;
+    QTest::newRow("after typed text") << u"note"_s << QStringList{u"B"_s, u"C"_s} << u"note\nB\nC"_s;
+    QTest::newRow("empty name after typed text")
+        << u"note"_s << QStringList{QString(), u"C"_s} << u"note\nC\n"_s;
+    QTest::newRow("after Shift+Enter") << u"A\u2028"_s << QStringList{u"B"_s} << u"A\nB\n"_s;
+    QTest::newRow("carriage return never splits")
+        << QString() << QStringList{u"A\rB"_s} << u"AB\n"_s;
+    QTest::newRow("many into an empty box")
+        << QString() << QStringList{u"A"_s, QString(), u"C"_s} << u"A\n\nC\n"_s;
+}
+
+void TestWindow::boxAppendFollowsTheTextEnd()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, added);
+    QFETCH(QString, after);
+
+    TForm1 &w = start("");
+    // One by one and all at once give the same text.
+    w.MResult->setPlainText(before);
+    for (const QString &line : added)
+        w.MResult->append(line);
+    QCOMPARE(w.MResult->toPlainText(), after);
+    w.MResult->setPlainText(before);
+    w.MResult->appendLines(TStringList(added.cbegin(), added.cend()));
+    QCOMPARE(w.MResult->toPlainText(), after);
+}
+
+void TestWindow::wholeDrawThroughTheButtons()
+{
+    TForm1 &w = start("Ann\r\nBo\r\n\r\nAnn\r\nCy\r\n");
+    const QStringList names{u"Ann"_s, u"Bo"_s, QString(), u"Ann"_s, u"Cy"_s};
+    QCOMPARE(lineList(*w.MNames), names);
+    QCOMPARE(w.drawing().Remaining(), 5);
+
+    const QStringList drawn = w.drawing().Order();
+    for (qsizetype k = 1; k <= names.size(); ++k) {
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QCOMPARE(lineList(*w.MResult), drawn.first(k));
+    }
+    QCOMPARE(sorted(lineList(*w.MResult)), sorted(names));
+    const QString all = w.MResult->toPlainText();
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QCOMPARE(w.MResult->toPlainText(), all);
+    QCOMPARE(lineList(*w.MNames), names);
+}
+
+void TestWindow::redrawTakesTheEditedNames()
+{
+    TForm1 &w = start("A\nB\n");
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    // Type a name at the end of the names box, and remove none.
+    w.MNames->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w.MNames, u"Chen Jing"_s);
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QCOMPARE(sorted(lineList(*w.MResult)), (QStringList{u"A"_s, u"B"_s}));
+
+    QTest::mouseClick(w.Button2, Qt::LeftButton);
+    QCOMPARE(w.MResult->toPlainText(), QString());
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QCOMPARE(sorted(lineList(*w.MResult)), (QStringList{u"A"_s, u"B"_s, u"Chen Jing"_s}));
+}
+
+void TestWindow::typedResultTextIsKept()
+{
+    TForm1 &w = start("A\n");
+    QTest::keyClicks(w.MResult, u"Prize 1:"_s);
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QCOMPARE(w.MResult->toPlainText(), u"Prize 1:\nA"_s);
+    QTest::mouseClick(w.Button2, Qt::LeftButton);
+    QCOMPARE(w.MResult->toPlainText(), QString());
+}
+
+void TestWindow::missingNamesFileIsShownThenTheWindowWorks()
+{
+    TShownBox seen;
+    answerNextBox(seen);
+    TForm1 &w = start(QByteArray());
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text, u"File not found."_s);
+    QCOMPARE(seen.title, ApplicationTitle(QCoreApplication::applicationFilePath()));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.MNames->toPlainText(), QString());
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QCOMPARE(w.MResult->toPlainText(), QString());
+
+    QTest::keyClicks(w.MNames, u"Li"_s);
+    QTest::keyClick(w.MNames, Qt::Key_Return);
+    QTest::keyClicks(w.MNames, u"Wu"_s);
+    QTest::mouseClick(w.Button2, Qt::LeftButton);
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QCOMPARE(sorted(lineList(*w.MResult)), (QStringList{u"Li"_s, u"Wu"_s}));
+}
+
+void TestWindow::applicationTitle_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("installed") << u"/usr/bin/namedraw"_s << u"namedraw"_s;
+    QTest::newRow("extension") << u"/opt/NameDraw.EXE"_s << u"Namedraw"_s;
+    QTest::newRow("first full stop") << u"draw.v2.bin"_s << u"draw"_s;
+    QTest::newRow("capitals") << u"NAMEDRAW"_s << u"Namedraw"_s;
+}
+
+void TestWindow::applicationTitle()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(ApplicationTitle(path), title);
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"

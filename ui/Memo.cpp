@@ -1,0 +1,111 @@
+// The Qt text box as a line box: its lines, read in one pass, and appends by the line box rules.
+#include "Memo.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+bool isLineEnd(QChar c)
+{
+    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// Calls `take` with each line of the document's raw text, the empty last one left out.
+template <typename Take> void forEachLine(const QTextDocument &document, Take take)
+{
+    const QString text = document.toRawText();
+    const QStringView all(text);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (isLineEnd(all[i])) {
+            take(all.sliced(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (start < all.size())
+        take(all.sliced(start));
+}
+
+// The text that appending `lines` one by one adds to a text that ends finished (empty or with a
+// line break) or not (in a line the user typed). A carriage return would start a new line in the
+// widget, so it is left out, as it is when names are read from a file.
+QString appendedText(bool finished, const TStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines) {
+        if (finished) {
+            text += line;
+            text += u'\n';
+        } else {
+            text += u'\n';
+            text += line;
+            finished = line.isEmpty();
+        }
+    }
+    text.remove(u'\r');
+    return text;
+}
+
+} // namespace
+
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent) {}
+
+qsizetype TMemo::count() const
+{
+    qsizetype n = 0;
+    forEachLine(*document(), [&n](QStringView) { ++n; });
+    return n;
+}
+
+QString TMemo::line(qsizetype index) const
+{
+    QString found;
+    qsizetype n = 0;
+    forEachLine(*document(), [&](QStringView l) {
+        if (n++ == index)
+            found = l.toString();
+    });
+    return found;
+}
+
+TStringList TMemo::lines() const
+{
+    TStringList result;
+    forEachLine(*document(), [&result](QStringView l) { result.push_back(l.toString()); });
+    return result;
+}
+
+bool TMemo::endsUnfinished() const
+{
+    const QString last = document()->lastBlock().text();
+    return !last.isEmpty() && !isLineEnd(last.back());
+}
+
+void TMemo::append(QString line)
+{
+    insertAtEnd(appendedText(!endsUnfinished(), TStringList{std::move(line)}));
+}
+
+void TMemo::appendLines(TStringList lines)
+{
+    if (lines.empty())
+        return;
+    if (document()->isEmpty()) {
+        setPlainText(appendedText(true, lines));
+        return;
+    }
+    insertAtEnd(appendedText(!endsUnfinished(), lines));
+}
+
+void TMemo::insertAtEnd(const QString &text)
+{
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text);
+    // The caret follows the new text and the box shows it, as after typing it.
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}

@@ -1,0 +1,123 @@
+// The main window's design, its event wiring and its anchoring.
+#include "Unit1.h"
+
+#include "ShowException.h"
+
+#include <QIcon>
+#include <QPalette>
+
+using namespace Qt::StringLiterals;
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+// The design, in pixels at 96 dots per inch: the client area and each control's rectangle in it.
+constexpr QSize DesignClientSize(443, 289);
+constexpr QPoint DesignPosition(277, 128);
+constexpr QRect MNamesRect(8, 8, 169, 273);
+constexpr QRect Button1Rect(184, 8, 57, 225);
+constexpr QRect MResultRect(248, 8, 185, 273);
+constexpr QRect Button2Rect(184, 240, 57, 41);
+
+QFont designFont(int pixelHeight)
+{
+    QFont font(u"MS Sans Serif"_s);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+void designMemo(TMemo *memo, const char *objectName, const QString &name, const QString &description)
+{
+    memo->setObjectName(QLatin1StringView(objectName));
+    memo->setFont(designFont(13));
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    memo->setTabChangesFocus(true);
+    memo->setAccessibleName(name);
+    memo->setAccessibleDescription(description);
+}
+
+void designButton(QPushButton *button, const char *objectName, const QString &caption,
+                  const QString &name, const QString &description)
+{
+    button->setObjectName(QLatin1StringView(objectName));
+    button->setText(caption);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setAccessibleName(name);
+    button->setAccessibleDescription(description);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent), MNames(new TMemo(this)), Button1(new QPushButton(this)),
+      MResult(new TMemo(this)), Button2(new QPushButton(this)), FDrawing(*MNames, *MResult)
+{
+    LoadDesign();
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { Guarded(this, [this] { FDrawing.Button1Click(Button1); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { Guarded(this, [this] { FDrawing.Button2Click(Button2); }); });
+    // The window is not shown yet: an error box stands on its own.
+    Guarded(nullptr, [this] { FDrawing.FormCreate(this); });
+}
+
+TForm1::~TForm1()
+{
+    FDrawing.FormDestroy(this);
+}
+
+void TForm1::LoadDesign()
+{
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Form1"_s);
+    setWindowIcon(QIcon(u":/MAINICON"_s));
+    setFont(designFont(11));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, background.color(QPalette::Button));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    designMemo(MNames, "MNames", tr("Names"),
+               tr("The list to draw from, one name a line. Edit it freely; a new draw takes it "
+                  "as it then stands."));
+    designButton(Button1, "Button1", u"-->"_s, tr("Next name"),
+                 tr("Reveals the next name of the draw at the end of the drawn names."));
+    designMemo(MResult, "MResult", tr("Drawn names"),
+               tr("The names revealed so far, in the order drawn. Editable."));
+    designButton(Button2, "Button2", u"重来"_s, tr("Draw again"),
+                 tr("Empties the drawn names and draws a new order from the names list."));
+    setTabOrder(MNames, Button1);
+    setTabOrder(Button1, MResult);
+    setTabOrder(MResult, Button2);
+
+    move(DesignPosition);
+    resize(DesignClientSize);
+    placeControls();
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeControls();
+}
+
+void TForm1::placeControls()
+{
+    // Anchoring: the boxes and "-->" keep their distance to the top and the bottom edge, "重来"
+    // to the bottom edge only; nothing follows the right edge.
+    const int taller = height() - DesignClientSize.height();
+    const auto stretched = [taller](QRect rect) {
+        rect.setHeight(qMax(0, rect.height() + taller));
+        return rect;
+    };
+    MNames->setGeometry(stretched(MNamesRect));
+    Button1->setGeometry(stretched(Button1Rect));
+    MResult->setGeometry(stretched(MResultRect));
+    Button2->setGeometry(Button2Rect.translated(0, taller));
+}

@@ -1,0 +1,38 @@
+// The main window: two text boxes and two buttons over the drawing.
+#pragma once
+
+#include "Drawing.h"
+#include "Memo.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the window as designed, then loads the names file of the working folder and draws
+    // the first order; a failure to read the file is shown before the window is.
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The controls of the design, in tab order.
+    TMemo *const MNames;
+    QPushButton *const Button1;
+    TMemo *const MResult;
+    QPushButton *const Button2;
+
+    const TDrawing &drawing() const { return FDrawing; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void LoadDesign();
+    void placeControls();
+
+    TDrawing FDrawing;
+};
+
+// The one window of the program, while it exists.
+extern TForm1 *Form1;

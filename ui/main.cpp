@@ -1,0 +1,15 @@
+// The program's entry: the application, its one window and the event loop.
+#include "Unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    TForm1 window;
+    Form1 = &window;
+    window.show();
+    application.exec();
+    Form1 = nullptr;
+    return 0;
+}
