@@ -16,10 +16,14 @@ inline QByteArray GenerateNamesFile(qsizetype count)
 {
     if (count == 0)
         return {};
-    static const char *const Family[] = {"王", "李", "张", "刘", "陈", "杨", "黄", "赵", "吴", "周"};
-    static const char *const Given[] = {"伟", "芳", "娜", "秀英", "敏", "静", "丽", "强", "磊", "军"};
-    static const char *const First[] = {"Anna", "Ben", "Chloe", "David", "Emma", "Felix", "Grace", "Hugo"};
-    static const char *const Last[] = {"Smith", "Müller", "Garcia", "Rossi", "Novak", "Kim", "Silva", "Dubois"};
+    static const char *const Family[] = {"王", "李", "张", "刘", "陈",
+                                         "杨", "黄", "赵", "吴", "周"};
+    static const char *const Given[] = {"伟", "芳", "娜", "秀英", "敏",
+                                        "静", "丽", "强", "磊",   "军"};
+    static const char *const First[] = {"Anna", "Ben",   "Chloe", "David",
+                                        "Emma", "Felix", "Grace", "Hugo"};
+    static const char *const Last[] = {"Smith", "Müller", "Garcia", "Rossi",
+                                       "Novak", "Kim",    "Silva",  "Dubois"};
     std::mt19937 random(20261215);
     QByteArray out;
     out.reserve(count * 16);

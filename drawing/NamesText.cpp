@@ -101,7 +101,7 @@ TStringList NamesFromBytes(QByteArray bytes)
 {
     if (startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF")) {
         QStringDecoder utf16(bytes.front() == '\xFF' ? QStringConverter::Utf16LE
-                                                      : QStringConverter::Utf16BE,
+                                                     : QStringConverter::Utf16BE,
                              DecodeFlags);
         QString text = utf16.decode(QByteArrayView(bytes).sliced(2));
         bytes = QByteArray();

@@ -49,7 +49,8 @@ void TestDrawing::drawIsAPermutationOfTheNamesBox_data()
     QTest::newRow("duplicates and empty names")
         << u"A\nB\n\nA\n\nC"_s << QStringList{u"A"_s, u"B"_s, QString(), u"A"_s, QString(), u"C"_s};
     QTest::newRow("empty last line not drawn") << u"A\nB\n"_s << QStringList{u"A"_s, u"B"_s};
-    QTest::newRow("long line is one name") << QString(3000, u'x') << QStringList{QString(3000, u'x')};
+    QTest::newRow("long line is one name")
+        << QString(3000, u'x') << QStringList{QString(3000, u'x')};
 }
 
 void TestDrawing::drawIsAPermutationOfTheNamesBox()

@@ -35,7 +35,8 @@ void checkChiSquare(const char *what, const std::vector<qint64> &counts, double 
     const int df = int(counts.size()) - 1;
     const double statistic = chiSquare(counts, expected);
     const double limit = chiSquareLimit(df, z);
-    qInfo("%s: chi-square %.1f with %d degrees of freedom (limit %.1f)", what, statistic, df, limit);
+    qInfo("%s: chi-square %.1f with %d degrees of freedom (limit %.1f)", what, statistic, df,
+          limit);
     QVERIFY2(statistic < limit, what);
 }
 

@@ -28,10 +28,12 @@ void TestLineBox::countsTextLines_data()
     QTest::newRow("one finished") << u"A\n"_s << QStringList{u"A"_s};
     QTest::newRow("only a break") << u"\n"_s << QStringList{QString()};
     QTest::newRow("empty last line not counted") << u"A\nB\n"_s << QStringList{u"A"_s, u"B"_s};
-    QTest::newRow("empty lines inside count") << u"A\n\nB"_s << QStringList{u"A"_s, QString(), u"B"_s};
+    QTest::newRow("empty lines inside count")
+        << u"A\n\nB"_s << QStringList{u"A"_s, QString(), u"B"_s};
     QTest::newRow("two breaks at the end") << u"A\n\n"_s << QStringList{u"A"_s, QString()};
     // Width plays no part: a line is as long as its text.
-    QTest::newRow("long line is one line") << QString(5000, u'x') << QStringList{QString(5000, u'x')};
+    QTest::newRow("long line is one line")
+        << QString(5000, u'x') << QStringList{QString(5000, u'x')};
 }
 
 void TestLineBox::countsTextLines()

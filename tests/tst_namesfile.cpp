@@ -102,7 +102,8 @@ void TestNamesFile::failureNamesItsCause_data()
     QTest::newRow("path through a file") << u"file on the way"_s << 3 << u"Invalid filename"_s;
     QTest::newRow("name too long") << u"long name"_s << 3 << u"Invalid filename"_s;
     QTest::newRow("loop of links") << u"link loop"_s << 3 << u"Invalid filename"_s;
-    QTest::newRow("folder in its place") << u"folder"_s << int(EISDIR) << u"I/O error %1"_s.arg(EISDIR);
+    QTest::newRow("folder in its place")
+        << u"folder"_s << int(EISDIR) << u"I/O error %1"_s.arg(EISDIR);
 }
 
 void TestNamesFile::failureNamesItsCause()

@@ -214,8 +214,9 @@ void TestWindow::boxLinesAreTextLines_data()
     // Far wider than the box: word wrap folds it on screen, but it stays one line.
     QTest::newRow("wrapped line") << QString(400, u'W') + u"\nB"_s
                                   << QStringList{QString(400, u'W'), u"B"_s};
-    QTest::newRow("wrapped words") << u"Zhang San Li Si Wang Wu Zhao Liu Qian Qi Sun Ba"_s
-                                   << QStringList{u"Zhang San Li Si Wang Wu Zhao Liu Qian Qi Sun Ba"_s};
+    QTest::newRow("wrapped words")
+        << u"Zhang San Li Si Wang Wu Zhao Liu Qian Qi Sun Ba"_s
+        << QStringList{u"Zhang San Li Si Wang Wu Zhao Liu Qian Qi Sun Ba"_s};
 }
 
 void TestWindow::boxLinesAreTextLines()
@@ -239,7 +240,8 @@ void TestWindow::boxAppendFollowsTheTextEnd_data()
 
     QTest::newRow("empty box") << QString() << QStringList{u"A"_s} << u"A\n"_s;
     QTest::newRow("after a break") << u"A\n"_s << QStringList{u"B"_s} << u"A\nB\n"_s;
-    QTest::newRow("after typed text") << u"note"_s << QStringList{u"B"_s, u"C"_s} << u"note\nB\nC"_s;
+    QTest::newRow("after typed text")
+        << u"note"_s << QStringList{u"B"_s, u"C"_s} << u"note\nB\nC"_s;
     QTest::newRow("empty name after typed text")
         << u"note"_s << QStringList{QString(), u"C"_s} << u"note\nC\n"_s;
     QTest::newRow("after Shift+Enter") << u"A\u2028"_s << QStringList{u"B"_s} << u"A\nB\n"_s;

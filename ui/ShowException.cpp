@@ -21,7 +21,8 @@ void ShowException(QWidget *parent, const std::exception &error)
 {
     const auto *io = dynamic_cast<const EInOutError *>(&error);
     const QString message = io ? io->Message : QString::fromUtf8(error.what());
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationFilePath()),
+    QMessageBox box(QMessageBox::Critical,
+                    ApplicationTitle(QCoreApplication::applicationFilePath()),
                     ShownMessage(message), QMessageBox::Ok, parent);
     box.exec();
 }

@@ -28,7 +28,8 @@ QFont designFont(int pixelHeight)
     return font;
 }
 
-void designMemo(TMemo *memo, const char *objectName, const QString &name, const QString &description)
+void designMemo(TMemo *memo, const char *objectName, const QString &name,
+                const QString &description)
 {
     memo->setObjectName(QLatin1StringView(objectName));
     memo->setFont(designFont(13));
