@@ -81,6 +81,8 @@ void TestNamesText::encodings_data()
         << bytes("\xEF\xBB\xBF\xE5\xBC\xA0\xE4\xB8\x89\r\n\xE6\x9D\x8E\xE5\x9B\x9B") << zhangLi;
     QTest::newRow("second UTF-8 signature is text")
         << bytes("\xEF\xBB\xBF\xEF\xBB\277A\n") << QStringList{u"\uFEFFA"_s};
+    QTest::newRow("bytes after 0x1A do not change the encoding")
+        << bytes("\xE5\xBC\xA0\r\n\032\xFF\xFE") << QStringList{u"张"_s};
     QTest::newRow("GB18030") << bytes("\xD5\xC5\xC8\xFD\r\n\xC0\xEE\xCB\xC4\r\n") << zhangLi;
     QTest::newRow("GB18030 four-byte and Latin") << bytes("\x95\x32\x82\x36\r\nLi Na\r\n\xA8\xA6")
                                                  << QStringList{u"𠀀"_s, u"Li Na"_s, u"é"_s};

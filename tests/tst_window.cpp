@@ -247,6 +247,9 @@ void TestWindow::boxAppendFollowsTheTextEnd_data()
     QTest::newRow("after Shift+Enter") << u"A\u2028"_s << QStringList{u"B"_s} << u"A\nB\n"_s;
     QTest::newRow("carriage return never splits")
         << QString() << QStringList{u"A\rB"_s} << u"AB\n"_s;
+    QTest::newRow("separators stay inside the name")
+        << QString() << QStringList{u"A\u2028B"_s, u"C\u2029D"_s, u"E\uFDD0F"_s}
+        << u"A\uFFFDB\nC\uFFFDD\nE\uFFFDF\n"_s;
     QTest::newRow("many into an empty box")
         << QString() << QStringList{u"A"_s, QString(), u"C"_s} << u"A\n\nC\n"_s;
 }

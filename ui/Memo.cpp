@@ -29,9 +29,22 @@ template <typename Take> void forEachLine(const QTextDocument &document, Take ta
         take(all.sliced(start));
 }
 
+// A name as the widget can hold it without starting a new line inside it. A carriage return is
+// left out, as names files drop it; the other characters that the widget takes as a break (line
+// and paragraph separators, its own frame marks) become U+FFFD, so the name stays one line.
+void keepOnOneLine(QString &text)
+{
+    text.remove(u'\r');
+    for (QChar &c : text) {
+        const char16_t u = c.unicode();
+        if (u == QChar::LineSeparator || u == QChar::ParagraphSeparator || u == 0xFDD0 ||
+            u == 0xFDD1)
+            c = QChar::ReplacementCharacter;
+    }
+}
+
 // The text that appending `lines` one by one adds to a text that ends finished (empty or with a
-// line break) or not (in a line the user typed). A carriage return would start a new line in the
-// widget, so it is left out, as it is when names are read from a file.
+// line break) or not (in a line the user typed).
 QString appendedText(bool finished, const TStringList &lines)
 {
     QString text;
@@ -45,7 +58,7 @@ QString appendedText(bool finished, const TStringList &lines)
             finished = line.isEmpty();
         }
     }
-    text.remove(u'\r');
+    keepOnOneLine(text);
     return text;
 }
 
