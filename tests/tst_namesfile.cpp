@@ -10,7 +10,9 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +39,7 @@ private slots:
     void failureNamesItsCause_data();
     void failureNamesItsCause();
     void tooManyOpenFiles();
+    void unreadableFile();
     void formCreateFailureDrawsNothing();
     void shownMessageEndsInAFullStop_data();
     void shownMessageEndsInAFullStop();
@@ -170,6 +173,47 @@ void TestNamesFile::tooManyOpenFiles()
     QCOMPARE(setrlimit(RLIMIT_NOFILE, &saved), 0);
     QCOMPARE(errorCode, 4);
     QCOMPARE(message, u"Too many open files"_s);
+}
+
+void TestNamesFile::unreadableFile()
+{
+    // Permissions bind every user but root; as root, the read is tried in a child process that
+    // first becomes the unprivileged user "nobody".
+    const QString path = FDir->filePath(TDrawing::NamesFileName);
+    writeFile(path, "A\n");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(FDir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                    QFileDevice::ExeOther));
+
+    const auto tryRead = [&path]() -> int {
+        try {
+            TMemoryLineBox names;
+            TMemoryLineBox result;
+            TDrawing(names, result).LoadNames(path);
+            return 0;
+        } catch (const EInOutError &error) {
+            return error.Message == u"File access denied"_s ? error.ErrorCode : 100;
+        }
+    };
+    if (::geteuid() != 0) {
+        QCOMPARE(tryRead(), 5);
+        return;
+    }
+    constexpr uid_t Nobody = 65534;
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+            ::_exit(101);
+        ::_exit(tryRead());
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 101)
+        QSKIP("this system does not let the test drop its privileges");
+    QCOMPARE(WEXITSTATUS(status), 5);
 }
 
 void TestNamesFile::formCreateFailureDrawsNothing()

@@ -1,20 +1,12 @@
 // The main window on the offscreen platform: its design, its line boxes, draws through its
 // buttons, and the error box of a missing names file.
 #include "ShowException.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QDir>
 #include <QImage>
-#include <QMessageBox>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 
 #include <algorithm>
-#include <functional>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -24,36 +16,6 @@ QStringList sorted(QStringList list)
 {
     std::sort(list.begin(), list.end());
     return list;
-}
-
-QStringList lineList(const TLineBox &box)
-{
-    const TStringList lines = box.lines();
-    return QStringList(lines.cbegin(), lines.cend());
-}
-
-// What an error box showed, read while it was open.
-struct TShownBox {
-    bool shown = false;
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-};
-
-// Waits for the next modal message box, records it and presses its OK button.
-void answerNextBox(TShownBox &seen, int triesLeft = 200)
-{
-    QTimer::singleShot(10, [&seen, triesLeft] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            if (triesLeft > 0)
-                answerNextBox(seen, triesLeft - 1);
-            return;
-        }
-        seen = {true, box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
-        box->button(QMessageBox::Ok)->click();
-    });
 }
 
 } // namespace
@@ -84,36 +46,26 @@ private:
     // Starts the window in the test's folder, holding `names` as its names file unless null.
     TForm1 &start(const QByteArray &names);
 
-    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<TWindowFolder> FFolder;
     std::unique_ptr<TForm1> FWindow;
 };
 
 void TestWindow::init()
 {
-    FDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FDir->isValid());
+    FFolder = std::make_unique<TWindowFolder>();
 }
 
 void TestWindow::cleanup()
 {
     FWindow.reset();
-    FDir.reset();
+    FFolder.reset();
 }
 
 TForm1 &TestWindow::start(const QByteArray &names)
 {
-    if (!names.isNull()) {
-        QFile file(FDir->filePath(TDrawing::NamesFileName));
-        if (!file.open(QIODevice::WriteOnly) || file.write(names) != names.size())
-            qFatal("cannot write the names file");
-    }
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(FDir->path());
-    FWindow = std::make_unique<TForm1>();
-    QDir::setCurrent(previous);
-    FWindow->show();
-    if (!QTest::qWaitForWindowExposed(FWindow.get()))
-        qWarning("the window was not exposed");
+    if (!names.isNull())
+        FFolder->writeNames(names);
+    FWindow = FFolder->start();
     return *FWindow;
 }
 

@@ -1,0 +1,81 @@
+// Starting the main window in a folder of its own, and reading its boxes, for widget tests.
+#pragma once
+
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+inline QStringList lineList(const TLineBox &box)
+{
+    const TStringList lines = box.lines();
+    return QStringList(lines.cbegin(), lines.cend());
+}
+
+// What an error box showed, read while it was open.
+struct TShownBox {
+    bool shown = false;
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Waits for the next modal message box, records it and presses its OK button.
+inline void answerNextBox(TShownBox &seen, int triesLeft = 500)
+{
+    QTimer::singleShot(10, [&seen, triesLeft] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            if (triesLeft > 0)
+                answerNextBox(seen, triesLeft - 1);
+            return;
+        }
+        seen = {true, box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+// A temporary folder to start the window in.
+class TWindowFolder {
+public:
+    TWindowFolder()
+    {
+        if (!FDir.isValid())
+            qFatal("cannot make a temporary folder");
+    }
+
+    QString path() const { return FDir.path(); }
+    QString namesFile() const { return FDir.filePath(TDrawing::NamesFileName); }
+
+    void writeNames(const QByteArray &content) const
+    {
+        QFile file(namesFile());
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            qFatal("cannot write the names file");
+    }
+
+    // Creates the window with this folder as the working folder, as the program does, and shows
+    // it once it is created.
+    std::unique_ptr<TForm1> start() const
+    {
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(FDir.path());
+        auto window = std::make_unique<TForm1>();
+        QDir::setCurrent(previous);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("the window was not exposed");
+        return window;
+    }
+
+private:
+    QTemporaryDir FDir;
+};
