@@ -4,6 +4,7 @@
 #include "Drawing.h"
 #include "MemoryLineBox.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QTest>
 
@@ -101,6 +102,8 @@ void TestFairness::drawsInQuickSuccessionAreIndependent()
     const QStringList orders{u"ABC"_s, u"ACB"_s, u"BAC"_s, u"BCA"_s, u"CAB"_s, u"CBA"_s};
     constexpr int Pairs = 72000;
     std::vector<qint64> counts(36, 0);
+    QElapsedTimer clock;
+    clock.start();
     drawing.Button2Click();
     qsizetype previous = orders.indexOf(drawing.Order().join(QString()));
     qint64 repeats = 0;
@@ -112,8 +115,8 @@ void TestFairness::drawsInQuickSuccessionAreIndependent()
         repeats += previous == current;
         previous = current;
     }
-    qInfo("consecutive draws with the same order: %.4f (fair: %.4f)", double(repeats) / Pairs,
-          1.0 / 6);
+    qInfo("%d draws in %.2f s; consecutive draws with the same order: %.4f (fair: %.4f)", Pairs + 1,
+          double(clock.nsecsElapsed()) / 1e9, double(repeats) / Pairs, 1.0 / 6);
     checkChiSquare("pairs of consecutive orders", counts, Pairs / 36.0, 6.0);
 }
 

@@ -79,7 +79,7 @@ void TestLoad::randomPressesKeepEveryDrawWhole()
             editNames(*w->MNames, random);
             ++edits;
         }
-        if (random.bounded(50) == 0) {
+        if (random.bounded(100) == 0) {
             // The draw that ends: what was revealed, then what was left, is its order.
             QCOMPARE(lineList(*w->MResult) + w->drawing().Order(), drawn);
             QTest::mouseClick(w->Button2, Qt::LeftButton);
