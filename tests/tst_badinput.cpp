@@ -1,20 +1,13 @@
 // Bad names files through the real window: each gives its names exactly, or the error of its
 // cause, and the window stays usable either way.
+#include "Sorted.h"
 #include "WindowFixture.h"
 
 #include <QRandomGenerator>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList sorted(QStringList list)
-{
-    std::sort(list.begin(), list.end());
-    return list;
-}
 
 // The window works: a reveal shows the next drawn name, and a new draw takes every line of the
 // names box.

@@ -1,20 +1,13 @@
 // Drawing an order from the names box and revealing it into the result box.
 #include "Drawing.h"
 #include "MemoryLineBox.h"
+#include "Sorted.h"
 
 #include <QTest>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList sorted(QStringList list)
-{
-    std::sort(list.begin(), list.end());
-    return list;
-}
 
 // A names box and a result box with a drawing on them.
 struct TBoxes {

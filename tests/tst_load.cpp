@@ -2,23 +2,16 @@
 // order, with edits to the names box between some of them. After every press the names revealed
 // since the last draw, followed by the rest of the order, must still be that draw's order, and
 // every draw must be a permutation of the names box as it stood.
+#include "Sorted.h"
 #include "WindowFixture.h"
 
 #include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList sorted(QStringList list)
-{
-    std::sort(list.begin(), list.end());
-    return list;
-}
 
 QByteArray namesFile(int count)
 {

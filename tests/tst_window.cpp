@@ -1,24 +1,13 @@
 // The main window on the offscreen platform: its design, its line boxes, draws through its
 // buttons, and the error box of a missing names file.
 #include "ShowException.h"
+#include "Sorted.h"
 #include "WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QImage>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QStringList sorted(QStringList list)
-{
-    std::sort(list.begin(), list.end());
-    return list;
-}
-
-} // namespace
 
 class TestWindow : public QObject {
     Q_OBJECT
