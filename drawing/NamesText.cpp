@@ -109,15 +109,16 @@ TStringList NamesFromBytes(QByteArray bytes)
         return textNames(text);
     }
 
-    // UTF-8 is decoded as a whole, which is fast: its decoder replaces a bad sequence without
-    // taking in the line end after it. A file that is not valid UTF-8 and not marked as UTF-8
-    // is GB18030.
     // Nothing after a 0x1A byte is text, so it has no say in the encoding either. In UTF-8 and
     // GB18030 that byte is always the character U+001A, never part of another.
     const bool signedUtf8 = startsWith(bytes, "\xEF\xBB\xBF");
     QByteArrayView body = QByteArrayView(bytes).sliced(signedUtf8 ? 3 : 0);
     if (const qsizetype end = body.indexOf('\x1A'); end >= 0)
         body.truncate(end);
+
+    // UTF-8 is decoded as a whole, which is fast: its decoder replaces a bad sequence without
+    // taking in the line end after it. A file that is not valid UTF-8 and not marked as UTF-8
+    // is GB18030.
     QStringDecoder utf8(QStringConverter::Utf8, DecodeFlags);
     QString text = utf8.decode(body);
     if (!signedUtf8 && utf8.hasError())

@@ -1,7 +1,6 @@
 // The Qt text box as a line box: its lines, read in one pass, and appends by the line box rules.
 #include "Memo.h"
 
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
