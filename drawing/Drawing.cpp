@@ -42,9 +42,9 @@ void TDrawing::Button1Click(QObject *)
 {
     if (FOrder.empty())
         return;
-    QString next = std::move(FOrder.front());
+    // Taken off the order only once it is in the result box: a failed append loses no name.
+    MResult.append(std::move(FOrder.front()));
     FOrder.pop_front();
-    MResult.append(std::move(next));
 }
 
 void TDrawing::Button2Click(QObject *)

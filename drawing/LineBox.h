@@ -17,7 +17,9 @@ public:
     // Adds `line` as the new last line. If the text is empty or ends in a line break, the line
     // and a break after it are added; if it ends in a non-empty unfinished line (typed text), a
     // break and then the line are added.
-    virtual void append(QString line) = 0;
+    // The line is taken over only once it is in the box: if the append fails, it is untouched.
+    virtual void append(QString &&line) = 0;
+    void append(const QString &line) { append(QString(line)); }
     virtual void clear() = 0;
 
     // All counted lines at once, and several appends at once. The defaults go line by line;

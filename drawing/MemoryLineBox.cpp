@@ -24,11 +24,12 @@ qsizetype TMemoryLineBox::count() const
     return qsizetype(FParts.size()) - (FParts.back().isEmpty() ? 1 : 0);
 }
 
-void TMemoryLineBox::append(QString line)
+void TMemoryLineBox::append(QString &&line)
 {
     if (FParts.back().isEmpty()) {
-        FParts.back() = std::move(line);
+        // The closing empty part is added first: once it is there, nothing can fail.
         FParts.emplace_back();
+        FParts[FParts.size() - 2] = std::move(line);
     } else {
         FParts.push_back(std::move(line));
     }

@@ -22,7 +22,8 @@ public:
     QString line(qsizetype index) const override { return FParts.at(size_t(index)); }
     // The line itself, not a copy: reading a long box this way touches nothing but the text.
     const QString &lineRef(qsizetype index) const { return FParts[size_t(index)]; }
-    void append(QString line) override;
+    using TLineBox::append;
+    void append(QString &&line) override;
     void clear() override { FParts = TStringList(1); }
 
     TStringList lines() const override;

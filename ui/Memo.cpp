@@ -96,9 +96,9 @@ bool TMemo::endsUnfinished() const
     return !last.isEmpty() && !isLineEnd(last.back());
 }
 
-void TMemo::append(QString line)
+void TMemo::append(QString &&line)
 {
-    insertAtEnd(appendedText(!endsUnfinished(), TStringList{std::move(line)}));
+    insertAtEnd(appendedText(!endsUnfinished(), TStringList{line}));
 }
 
 void TMemo::appendLines(TStringList lines)

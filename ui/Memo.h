@@ -16,7 +16,8 @@ public:
     qsizetype count() const override;
     QString line(qsizetype index) const override;
     // Adds the line at the end and scrolls there, as one undoable step.
-    void append(QString line) override;
+    using TLineBox::append;
+    void append(QString &&line) override;
     void clear() override { QPlainTextEdit::clear(); }
 
     // One pass over the text.
