@@ -12,11 +12,12 @@
 
 namespace {
 
-// A generator seeded with 256 bits from the system's entropy source, so that draws made within
-// the same clock tick are as independent as any others.
+// A generator whose whole state (19,937 bits) is seeded from the system's entropy source: draws
+// made within the same clock tick are as independent as any others, and every order of up to
+// 2,080 names can come up (2,080! is about 2^19,937).
 std::mt19937_64 freshGenerator()
 {
-    std::array<quint32, 8> seed{};
+    std::array<quint32, std::mt19937_64::state_size * 2> seed{};
     QRandomGenerator::system()->fillRange(seed.data(), seed.size());
     std::seed_seq sequence(seed.begin(), seed.end());
     return std::mt19937_64(sequence);
