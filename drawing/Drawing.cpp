@@ -64,7 +64,7 @@ void TDrawing::Shuffle()
     // every one equally likely (uniform_int_distribution has no modulo bias), and appends it to
     // the order. The pool and the order share one deque: the order is its front, the pool the
     // rest; a pick swaps the picked entry into the first slot of the pool, whose entry takes the
-    // picked one's place. Every pick is O(1) and no name is copied.
+    // picked one's place. Every pick is O(1) and moves no text.
     FPool = MNames.lines();
     const std::size_t n = FPool.size();
     const auto pick = [&](std::size_t picked) {
