@@ -16,9 +16,11 @@ public:
 
     EInOutError(int errorCode, const QString &message);
 
-    // The error for a failed system call, from its errno value: the causes above map onto their
-    // numbers, anything else keeps the system's own number as "I/O error N".
-    static EInOutError fromErrno(int error);
+    // The error of a number: the causes above with their own messages, any other number as
+    // "I/O error N".
+    static EInOutError ofCode(int errorCode);
+    // "I/O error N", for a number that stands for none of the causes above.
+    static EInOutError otherError(int errorCode);
 
     int ErrorCode;
     QString Message;

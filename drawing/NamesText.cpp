@@ -5,7 +5,10 @@
 #include <QStringDecoder>
 #include <QStringView>
 
-#include <algorithm>
+#include <unicode/ucnv.h>
+
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -79,20 +82,28 @@ TStringList textNames(QStringView text)
     return splitNames(text, [](QStringView line) { return line.toString(); });
 }
 
-TStringList gb18030Names(QByteArrayView bytes)
+// GB18030 through ICU's own converter rather than QStringDecoder, so that it decodes alike on
+// every platform, Qt built with ICU or not. A byte that does not decode becomes U+FFFD and never
+// takes in a line feed, carriage return or 0x1A after it: those are single bytes that no GB18030
+// sequence contains, so the line rules apply to the decoded text as they would to the bytes.
+QString decodeGb18030(QByteArrayView bytes)
 {
-    // The GB18030 decoder drops a sequence cut short by the end of its input instead of
-    // replacing it, so each line is decoded with its line feed, which is then taken off again.
-    QStringDecoder gb18030("GB18030", DecodeFlags);
-    QByteArray withEnd;
-    return splitNames(bytes, [&](QByteArrayView line) -> QString {
-        withEnd.resize(line.size() + 1);
-        std::copy(line.begin(), line.end(), withEnd.begin());
-        withEnd.back() = '\n';
-        QString name = gb18030.decode(withEnd);
-        name.chop(1);
-        return name;
-    });
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UConverter, decltype(&ucnv_close)> converter(
+        ucnv_open("GB18030", &status), &ucnv_close);
+    if (U_FAILURE(status))
+        throw std::runtime_error("This program cannot decode GB18030 text");
+
+    // Every sequence of one to four bytes gives at most one UTF-16 unit per byte.
+    QString text(bytes.size(), Qt::Uninitialized);
+    const char *source = bytes.data();
+    auto *target = reinterpret_cast<UChar *>(text.data());
+    ucnv_toUnicode(converter.get(), &target, target + text.size(), &source,
+                   source + bytes.size(), nullptr, true, &status);
+    if (U_FAILURE(status))
+        throw std::runtime_error(u_errorName(status));
+    text.truncate(target - reinterpret_cast<UChar *>(text.data()));
+    return text;
 }
 
 } // namespace
@@ -122,7 +133,7 @@ TStringList NamesFromBytes(QByteArray bytes)
     QStringDecoder utf8(QStringConverter::Utf8, DecodeFlags);
     QString text = utf8.decode(body);
     if (!signedUtf8 && utf8.hasError())
-        return gb18030Names(body);
+        text = decodeGb18030(body);
     bytes = QByteArray();
     return textNames(text);
 }

@@ -1,5 +1,6 @@
 // Bad names files through the real window: each gives its names exactly, or the error of its
 // cause, and the window stays usable either way.
+#include "FolderError.h"
 #include "Sorted.h"
 #include "WindowFixture.h"
 
@@ -145,7 +146,7 @@ void TestBadInput::folderInPlaceOfTheFile()
     answerNextBox(seen);
     const auto w = folder.start();
     QVERIFY(seen.shown);
-    QCOMPARE(seen.text, u"I/O error %1."_s.arg(EISDIR));
+    QCOMPARE(seen.text, FolderInPlaceMessage + u"."_s);
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(w->MNames->count(), 0);
     checkUsable(*w);

@@ -57,13 +57,25 @@ void designButton(QPushButton *button, const char *objectName, const QString &ca
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent), MNames(new TMemo(this)), Button1(new QPushButton(this)),
-      MResult(new TMemo(this)), Button2(new QPushButton(this)), FDrawing(*MNames, *MResult)
+      MResult(new TMemo(this)), Button2(new QPushButton(this)), FDrawing(*MNames, *MResult),
+      FNotice(new TSpokenNotice(this))
 {
     LoadDesign();
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { Guarded(this, [this] { FDrawing.Button1Click(Button1); }); });
-    connect(Button2, &QPushButton::clicked, this,
-            [this] { Guarded(this, [this] { FDrawing.Button2Click(Button2); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        Guarded(this, [this] {
+            if (FDrawing.Remaining() == 0)
+                return FDrawing.Button1Click(Button1);
+            const QString name = FDrawing.Next();
+            FDrawing.Button1Click(Button1);
+            FNotice->nameRevealed(name, FDrawing.Remaining() == 0);
+        });
+    });
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        Guarded(this, [this] {
+            FDrawing.Button2Click(Button2);
+            FNotice->newDraw(FDrawing.Remaining());
+        });
+    });
     // The window is not shown yet: an error box stands on its own.
     Guarded(nullptr, [this] { FDrawing.FormCreate(this); });
 }

@@ -3,6 +3,7 @@
 
 #include "Drawing.h"
 #include "Memo.h"
+#include "SpokenNotice.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -32,6 +33,7 @@ private:
     void placeControls();
 
     TDrawing FDrawing;
+    TSpokenNotice *const FNotice;
 };
 
 // The one window of the program, while it exists.

@@ -1,0 +1,150 @@
+// How reading the names file fails on POSIX systems: each cause produced for real, with its
+// number and message.
+#include "FolderError.h"
+#include "LoadFailure.h"
+#include "WriteFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+class TestFileErrors : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void failureNamesItsCause_data();
+    void failureNamesItsCause();
+    void tooManyOpenFiles();
+    void unreadableFile();
+
+private:
+    std::unique_ptr<QTemporaryDir> FDir;
+};
+
+void TestFileErrors::init()
+{
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+}
+
+void TestFileErrors::failureNamesItsCause_data()
+{
+    QTest::addColumn<QString>("make");
+    QTest::addColumn<int>("errorCode");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing") << u"nothing"_s << 2 << u"File not found"_s;
+    QTest::newRow("missing folder on the way") << u"no folder"_s << 2 << u"File not found"_s;
+    QTest::newRow("path through a file") << u"file on the way"_s << 3 << u"Invalid filename"_s;
+    QTest::newRow("name too long") << u"long name"_s << 3 << u"Invalid filename"_s;
+    QTest::newRow("loop of links") << u"link loop"_s << 3 << u"Invalid filename"_s;
+    QTest::newRow("folder in its place")
+        << u"folder"_s << FolderInPlaceError << FolderInPlaceMessage;
+}
+
+void TestFileErrors::failureNamesItsCause()
+{
+    QFETCH(QString, make);
+    QFETCH(int, errorCode);
+    QFETCH(QString, message);
+
+    QString path = FDir->filePath(TDrawing::NamesFileName);
+    if (make == u"no folder"_s) {
+        path = FDir->filePath(u"gone/"_s + TDrawing::NamesFileName);
+    } else if (make == u"file on the way"_s) {
+        writeFile(FDir->filePath(u"plain"_s), "A\n");
+        path = FDir->filePath(u"plain/"_s + TDrawing::NamesFileName);
+    } else if (make == u"long name"_s) {
+        path = FDir->filePath(QString(300, u'n'));
+    } else if (make == u"link loop"_s) {
+        QVERIFY(QFile::link(FDir->filePath(u"b"_s), FDir->filePath(u"a"_s)));
+        QVERIFY(QFile::link(FDir->filePath(u"a"_s), FDir->filePath(u"b"_s)));
+        path = FDir->filePath(u"a"_s);
+    } else if (make == u"folder"_s) {
+        QVERIFY(QDir(FDir->path()).mkdir(TDrawing::NamesFileName));
+    }
+
+    checkLoadFails(path, errorCode, message);
+}
+
+void TestFileErrors::tooManyOpenFiles()
+{
+    const QString path = FDir->filePath(TDrawing::NamesFileName);
+    writeFile(path, "A\n");
+
+    // Lower the limit of open files to what is open now, so that the next open fails.
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int next = ::dup(0);
+    QVERIFY(next >= 0);
+    ::close(next);
+    rlimit low = saved;
+    low.rlim_cur = rlim_t(next);
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &low), 0);
+
+    int errorCode = 0;
+    QString message;
+    try {
+        TMemoryLineBox names;
+        TMemoryLineBox result;
+        TDrawing(names, result).LoadNames(path);
+    } catch (const EInOutError &error) {
+        errorCode = error.ErrorCode;
+        message = error.Message;
+    }
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    QCOMPARE(errorCode, 4);
+    QCOMPARE(message, u"Too many open files"_s);
+}
+
+void TestFileErrors::unreadableFile()
+{
+    // Permissions bind every user but root; as root, the read is tried in a child process that
+    // first becomes the unprivileged user "nobody".
+    const QString path = FDir->filePath(TDrawing::NamesFileName);
+    writeFile(path, "A\n");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(FDir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                    QFileDevice::ExeOther));
+
+    const auto tryRead = [&path]() -> int {
+        try {
+            TMemoryLineBox names;
+            TMemoryLineBox result;
+            TDrawing(names, result).LoadNames(path);
+            return 0;
+        } catch (const EInOutError &error) {
+            return error.Message == u"File access denied"_s ? error.ErrorCode : 100;
+        }
+    };
+    if (::geteuid() != 0) {
+        QCOMPARE(tryRead(), 5);
+        return;
+    }
+    constexpr uid_t Nobody = 65534;
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+            ::_exit(101);
+        ::_exit(tryRead());
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 101)
+        QSKIP("this system does not let the test drop its privileges");
+    QCOMPARE(WEXITSTATUS(status), 5);
+}
+
+QTEST_GUILESS_MAIN(TestFileErrors)
+#include "tst_fileerrors.moc"

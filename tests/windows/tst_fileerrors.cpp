@@ -1,0 +1,187 @@
+// How reading the names file fails on Windows, each cause produced for real with the system's own
+// number; names files in folders with Chinese names; the program file's icon.
+#include "Drawing.h"
+#include "FolderError.h"
+#include "LoadFailure.h"
+#include "MemoryLineBox.h"
+#include "WriteFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <windows.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A handle of another program's on the names file, for as long as it lives.
+class THeldFile {
+public:
+    THeldFile(const QString &path, DWORD access, DWORD share)
+        : FHandle(CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()),
+                              access, share, nullptr, OPEN_EXISTING, 0, nullptr))
+    {
+    }
+    ~THeldFile()
+    {
+        if (FHandle != INVALID_HANDLE_VALUE)
+            CloseHandle(FHandle);
+    }
+    THeldFile(const THeldFile &) = delete;
+    THeldFile &operator=(const THeldFile &) = delete;
+    bool isOpen() const { return FHandle != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE FHandle;
+};
+
+// The entry of an icon group resource as stored in the program file (GRPICONDIRENTRY).
+#pragma pack(push, 2)
+struct TIconGroupEntry {
+    BYTE Width;
+    BYTE Height;
+    BYTE ColorCount;
+    BYTE Reserved;
+    WORD Planes;
+    WORD BitCount;
+    DWORD BytesInRes;
+    WORD Id;
+};
+#pragma pack(pop)
+
+} // namespace
+
+class TestFileErrors : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void failureNamesItsCause_data();
+    void failureNamesItsCause();
+    void heldOpenByOthers_data();
+    void heldOpenByOthers();
+    void folderWithAChineseName_data();
+    void folderWithAChineseName();
+    void programIcon();
+
+private:
+    std::unique_ptr<QTemporaryDir> FDir;
+};
+
+void TestFileErrors::init()
+{
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+}
+
+void TestFileErrors::failureNamesItsCause_data()
+{
+    QTest::addColumn<QString>("make");
+    QTest::addColumn<int>("errorCode");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing") << u"nothing"_s << 2 << u"File not found"_s;
+    QTest::newRow("missing folder on the way") << u"no folder"_s << 3 << u"Invalid filename"_s;
+    QTest::newRow("path through a file") << u"file on the way"_s << 3 << u"Invalid filename"_s;
+    QTest::newRow("folder in its place")
+        << u"folder"_s << FolderInPlaceError << FolderInPlaceMessage;
+}
+
+void TestFileErrors::failureNamesItsCause()
+{
+    QFETCH(QString, make);
+    QFETCH(int, errorCode);
+    QFETCH(QString, message);
+
+    QString path = FDir->filePath(TDrawing::NamesFileName);
+    if (make == u"no folder"_s) {
+        path = FDir->filePath(u"gone/"_s + TDrawing::NamesFileName);
+    } else if (make == u"file on the way"_s) {
+        writeFile(FDir->filePath(u"plain"_s), "A\n");
+        path = FDir->filePath(u"plain/"_s + TDrawing::NamesFileName);
+    } else if (make == u"folder"_s) {
+        QVERIFY(QDir(FDir->path()).mkdir(TDrawing::NamesFileName));
+    }
+    checkLoadFails(path, errorCode, message);
+}
+
+void TestFileErrors::heldOpenByOthers_data()
+{
+    QTest::addColumn<bool>("writing");
+
+    QTest::newRow("another program writing") << true;
+    QTest::newRow("another program reading") << false;
+}
+
+void TestFileErrors::heldOpenByOthers()
+{
+    // A writer that lets others do anything still keeps out a reader that shares only reading;
+    // another reader does not.
+    QFETCH(bool, writing);
+    const QString path = FDir->filePath(TDrawing::NamesFileName);
+    writeFile(path, "A\nB\n");
+    const THeldFile other(path, writing ? GENERIC_WRITE : GENERIC_READ,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+    QVERIFY(other.isOpen());
+    if (writing) {
+        checkLoadFails(path, 32, u"I/O error 32"_s);
+        return;
+    }
+    TMemoryLineBox names;
+    TMemoryLineBox result;
+    TDrawing(names, result).LoadNames(path);
+    QCOMPARE(names.lineList(), (QStringList{u"A"_s, u"B"_s}));
+}
+
+void TestFileErrors::folderWithAChineseName_data()
+{
+    QTest::addColumn<QByteArray>("file");
+
+    QTest::newRow("GB18030") << QByteArray("\xD5\xC5\xC8\xFD\r\n\xC0\xEE\xCB\xC4\r\n");
+    QTest::newRow("UTF-8") << QByteArray("\xE5\xBC\xA0\xE4\xB8\x89\n\xE6\x9D\x8E\xE5\x9B\x9B\n");
+}
+
+void TestFileErrors::folderWithAChineseName()
+{
+    QFETCH(QByteArray, file);
+    const QString folder = FDir->filePath(u"三年级二班"_s);
+    QVERIFY(QDir().mkdir(folder));
+    writeFile(folder + u'/' + TDrawing::NamesFileName, file);
+
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder));
+    TMemoryLineBox names;
+    TMemoryLineBox result;
+    TDrawing drawing(names, result);
+    drawing.FormCreate();
+    QDir::setCurrent(previous);
+    QCOMPARE(names.lineList(), (QStringList{u"张三"_s, u"李四"_s}));
+    QCOMPARE(drawing.Remaining(), 2);
+}
+
+void TestFileErrors::programIcon()
+{
+    // namedraw.exe is built beside the tests; its icon is MAINICON, one image of 32 x 32 pixels
+    // in 16 colours.
+    const QString program = QCoreApplication::applicationDirPath() + u"/namedraw.exe"_s;
+    const HMODULE module =
+        LoadLibraryExW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(program).utf16()),
+                       nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    QVERIFY2(module, qPrintable(program));
+    const HRSRC found = FindResourceW(module, L"MAINICON", MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
+    QVERIFY(found);
+    const auto *group = static_cast<const WORD *>(LockResource(LoadResource(module, found)));
+    QVERIFY(group);
+    QCOMPARE(group[2], WORD(1)); // the number of images
+    const auto *entry = reinterpret_cast<const TIconGroupEntry *>(group + 3);
+    QCOMPARE(int(entry->Width), 32);
+    QCOMPARE(int(entry->Height), 32);
+    QCOMPARE(int(entry->ColorCount), 16);
+    FreeLibrary(module);
+}
+
+QTEST_GUILESS_MAIN(TestFileErrors)
+#include "tst_fileerrors.moc"
