@@ -26,6 +26,7 @@ struct TShownBox {
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QString okText;
 };
 
 // Waits for the next modal message box, records it and presses its OK button.
@@ -38,7 +39,9 @@ inline void answerNextBox(TShownBox &seen, int triesLeft = 500)
                 answerNextBox(seen, triesLeft - 1);
             return;
         }
-        seen = {true, box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+        seen = {true,          box->text(),
+                box->windowTitle(), box->icon(),
+                box->standardButtons(), box->button(QMessageBox::Ok)->text()};
         box->button(QMessageBox::Ok)->click();
     });
 }

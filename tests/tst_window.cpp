@@ -4,7 +4,12 @@
 #include "Sorted.h"
 #include "WindowFixture.h"
 
+#include "Translations.h"
+
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
+#include <QMenu>
+#include <QTextBlock>
 #include <QImage>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +35,9 @@ private slots:
     void missingNamesFileIsShownThenTheWindowWorks();
     void applicationTitle_data();
     void applicationTitle();
+    void chineseAndLatinLinesOfOneHeight();
+    void languages_data();
+    void languages();
 
 private:
     // Starts the window in the test's folder, holding `names` as its names file unless null.
@@ -300,6 +308,61 @@ void TestWindow::applicationTitle()
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(ApplicationTitle(path), title);
+}
+
+void TestWindow::chineseAndLatinLinesOfOneHeight()
+{
+    TForm1 &w = start("Li Na\n\xE5\xBC\xA0\xE4\xB8\x89\nAnna\n");
+    QCOMPARE(w.font().family(), u"MS Sans Serif"_s);
+    for (TMemo *memo : {w.MNames, w.MResult}) {
+        memo->setPlainText(u"Li Na\n张三\nAnna\n"_s);
+        const QTextDocument *document = memo->document();
+        const auto height = [document](int block) {
+            return document->documentLayout()
+                ->blockBoundingRect(document->findBlockByNumber(block))
+                .height();
+        };
+        QCOMPARE(height(1), height(0));
+        QCOMPARE(height(2), height(0));
+    }
+}
+
+void TestWindow::languages_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("namesName");
+    QTest::addColumn<QString>("nextName");
+    QTest::addColumn<QString>("undo");
+    QTest::addColumn<QString>("ok");
+
+    QTest::newRow("Chinese") << u"zh_CN"_s << u"名单"_s << u"下一个名字"_s << u"撤消(&U)"_s
+                             << u"确定"_s;
+    QTest::newRow("English") << u"en_US"_s << u"Names"_s << u"Next name"_s << u"&Undo"_s
+                             << u"OK"_s;
+}
+
+void TestWindow::languages()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, namesName);
+    QFETCH(QString, nextName);
+    QFETCH(QString, undo);
+    QFETCH(QString, ok);
+
+    const TTranslations translations{QLocale(locale)};
+    TShownBox seen;
+    answerNextBox(seen);
+    TForm1 &w = start(QByteArray());
+    QCOMPARE(w.MNames->accessibleName(), namesName);
+    QCOMPARE(w.Button1->accessibleName(), nextName);
+    const std::unique_ptr<QMenu> menu(w.MNames->createStandardContextMenu());
+    QCOMPARE(menu->actions().front()->text().section(u'\t', 0, 0), undo);
+    // The captions and the messages are the same in every language.
+    QCOMPARE(w.windowTitle(), u"Form1"_s);
+    QCOMPARE(w.Button1->text(), u"-->"_s);
+    QCOMPARE(w.Button2->text(), u"重来"_s);
+    QCOMPARE(seen.text, u"File not found."_s);
+    QCOMPARE(seen.okText, ok);
 }
 
 QTEST_MAIN(TestWindow)

@@ -1,4 +1,4 @@
-// The screen reader's notices: a widget that reads as a notification, shown once per notice.
+// The screen reader's notices: a new notification widget for each, shown once.
 #include "SpokenNotice.h"
 
 #include <QAccessibleWidget>
@@ -14,30 +14,30 @@ QAccessibleInterface *noticeInterface(const QString &className, QObject *object)
 
 } // namespace
 
-TSpokenNotice::TSpokenNotice(QWidget *parent) : QWidget(parent)
+TSpokenNotice::TSpokenNotice(QWidget *parent, const QString &text) : QWidget(parent)
 {
     static const bool installed = (QAccessible::installFactory(noticeInterface), true);
     Q_UNUSED(installed);
-    setObjectName(QStringLiteral("SpokenNotice"));
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
-    hide();
+    setAccessibleName(text);
 }
 
-void TSpokenNotice::nameRevealed(const QString &name, bool last)
+void TSpokenNotices::nameRevealed(const QString &name, bool last)
 {
     const QString spoken = name.trimmed().isEmpty() ? tr("empty line") : name;
     say(last ? tr("%1. Every name has been drawn.").arg(spoken) : spoken);
 }
 
-void TSpokenNotice::newDraw(qsizetype count)
+void TSpokenNotices::newDraw(qsizetype count)
 {
     say(tr("New draw of %n name(s).", nullptr, int(qMin<qsizetype>(count, INT_MAX))));
 }
 
-void TSpokenNotice::say(const QString &text)
+void TSpokenNotices::say(const QString &text)
 {
-    hide();
-    setAccessibleName(text);
-    show();
+    if (FShown)
+        FShown->deleteLater();
+    FShown = new TSpokenNotice(FWindow, text);
+    FShown->show();
 }

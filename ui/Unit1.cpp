@@ -3,8 +3,11 @@
 
 #include "ShowException.h"
 
+#include <QFontDatabase>
 #include <QIcon>
 #include <QPalette>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -20,9 +23,38 @@ constexpr QRect Button1Rect(184, 8, 57, 225);
 constexpr QRect MResultRect(248, 8, 185, 273);
 constexpr QRect Button2Rect(184, 240, 57, 41);
 
+// The design's font, and where it is missing (as on every Linux desktop) one that draws Latin and
+// Chinese alike: with a Latin-only font, Chinese lines would be drawn by a fallback font of other
+// measures and stand taller than Latin ones.
+QStringList designFamilies()
+{
+    static const QStringList families = [] {
+        QStringList list{u"MS Sans Serif"_s};
+        if (QFontDatabase::hasFamily(list.front()))
+            return list;
+        QStringList both;
+        for (const QString &family : QFontDatabase::families(QFontDatabase::SimplifiedChinese)) {
+            if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin) &&
+                !QFontDatabase::isFixedPitch(family))
+                both.append(family);
+        }
+        // Prefer the simplified Chinese cut of a family that comes in several.
+        const auto chosen = std::find_if(both.cbegin(), both.cend(), [](const QString &family) {
+            return family.endsWith(u" SC"_s);
+        });
+        if (chosen != both.cend())
+            list.append(*chosen);
+        else if (!both.isEmpty())
+            list.append(both.front());
+        return list;
+    }();
+    return families;
+}
+
 QFont designFont(int pixelHeight)
 {
-    QFont font(u"MS Sans Serif"_s);
+    QFont font;
+    font.setFamilies(designFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     return font;
@@ -58,7 +90,7 @@ void designButton(QPushButton *button, const char *objectName, const QString &ca
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent), MNames(new TMemo(this)), Button1(new QPushButton(this)),
       MResult(new TMemo(this)), Button2(new QPushButton(this)), FDrawing(*MNames, *MResult),
-      FNotice(new TSpokenNotice(this))
+      FNotices(this)
 {
     LoadDesign();
     connect(Button1, &QPushButton::clicked, this, [this] {
@@ -67,13 +99,13 @@ TForm1::TForm1(QWidget *parent)
                 return FDrawing.Button1Click(Button1);
             const QString name = FDrawing.Next();
             FDrawing.Button1Click(Button1);
-            FNotice->nameRevealed(name, FDrawing.Remaining() == 0);
+            FNotices.nameRevealed(name, FDrawing.Remaining() == 0);
         });
     });
     connect(Button2, &QPushButton::clicked, this, [this] {
         Guarded(this, [this] {
             FDrawing.Button2Click(Button2);
-            FNotice->newDraw(FDrawing.Remaining());
+            FNotices.newDraw(FDrawing.Remaining());
         });
     });
     // The window is not shown yet: an error box stands on its own.

@@ -33,7 +33,7 @@ private:
     void placeControls();
 
     TDrawing FDrawing;
-    TSpokenNotice *const FNotice;
+    TSpokenNotices FNotices;
 };
 
 // The one window of the program, while it exists.

@@ -1,4 +1,5 @@
 // The program's entry: the application, its one window and the event loop.
+#include "Translations.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    const TTranslations translations{QLocale()};
     TForm1 window;
     Form1 = &window;
     window.show();
