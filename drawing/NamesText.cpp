@@ -98,8 +98,8 @@ QString decodeGb18030(QByteArrayView bytes)
     QString text(bytes.size(), Qt::Uninitialized);
     const char *source = bytes.data();
     auto *target = reinterpret_cast<UChar *>(text.data());
-    ucnv_toUnicode(converter.get(), &target, target + text.size(), &source,
-                   source + bytes.size(), nullptr, true, &status);
+    ucnv_toUnicode(converter.get(), &target, target + text.size(), &source, source + bytes.size(),
+                   nullptr, true, &status);
     if (U_FAILURE(status))
         throw std::runtime_error(u_errorName(status));
     text.truncate(target - reinterpret_cast<UChar *>(text.data()));

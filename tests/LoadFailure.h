@@ -5,6 +5,10 @@
 #include "InOutError.h"
 #include "MemoryLineBox.h"
 
+#include "WriteFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Loading `path` raises EInOutError with `errorCode` and `message` and appends no name.
@@ -22,4 +26,24 @@ inline void checkLoadFails(const QString &path, int errorCode, const QString &me
         QCOMPARE(QString::fromUtf8(error.what()), message);
     }
     QCOMPARE(names.count(), 0);
+}
+
+// A path in `dir` to load that fails by `cause`, made for real, for the causes every platform has:
+// "nothing" (no such file), "no folder" (a missing folder on the way), "file on the way" (a file
+// where a folder should be) and "folder" (a folder in the file's place). Empty for any other.
+inline QString unreadablePath(const QTemporaryDir &dir, const QString &cause)
+{
+    using namespace Qt::StringLiterals;
+    const QString names = dir.filePath(TDrawing::NamesFileName);
+    if (cause == u"nothing"_s)
+        return names;
+    if (cause == u"no folder"_s)
+        return dir.filePath(u"gone/"_s + TDrawing::NamesFileName);
+    if (cause == u"file on the way"_s) {
+        writeFile(dir.filePath(u"plain"_s), "A\n");
+        return dir.filePath(u"plain/"_s + TDrawing::NamesFileName);
+    }
+    if (cause == u"folder"_s && QDir(dir.path()).mkdir(TDrawing::NamesFileName))
+        return names;
+    return {};
 }

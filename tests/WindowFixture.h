@@ -39,9 +39,12 @@ inline void answerNextBox(TShownBox &seen, int triesLeft = 500)
                 answerNextBox(seen, triesLeft - 1);
             return;
         }
-        seen = {true,          box->text(),
-                box->windowTitle(), box->icon(),
-                box->standardButtons(), box->button(QMessageBox::Ok)->text()};
+        seen = {true,
+                box->text(),
+                box->windowTitle(),
+                box->icon(),
+                box->standardButtons(),
+                box->button(QMessageBox::Ok)->text()};
         box->button(QMessageBox::Ok)->click();
     });
 }

@@ -8,9 +8,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
 #include <QMenu>
 #include <QTextBlock>
-#include <QImage>
 
 using namespace Qt::StringLiterals;
 
@@ -337,8 +337,7 @@ void TestWindow::languages_data()
 
     QTest::newRow("Chinese") << u"zh_CN"_s << u"名单"_s << u"下一个名字"_s << u"撤消(&U)"_s
                              << u"确定"_s;
-    QTest::newRow("English") << u"en_US"_s << u"Names"_s << u"Next name"_s << u"&Undo"_s
-                             << u"OK"_s;
+    QTest::newRow("English") << u"en_US"_s << u"Names"_s << u"Next name"_s << u"&Undo"_s << u"OK"_s;
 }
 
 void TestWindow::languages()

@@ -37,8 +37,8 @@ QByteArray ReadNamesFile(const QString &fileName)
     // for writing makes the open fail (a sharing violation, 32).
     const QString path = QDir::toNativeSeparators(fileName);
     const HANDLE handle =
-        CreateFileW(reinterpret_cast<LPCWSTR>(path.utf16()), GENERIC_READ, FILE_SHARE_READ,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+        CreateFileW(reinterpret_cast<LPCWSTR>(path.utf16()), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         throwLastError();
     const TFileHandle file(handle);

@@ -56,22 +56,15 @@ void TestFileErrors::failureNamesItsCause()
     QFETCH(int, errorCode);
     QFETCH(QString, message);
 
-    QString path = FDir->filePath(TDrawing::NamesFileName);
-    if (make == u"no folder"_s) {
-        path = FDir->filePath(u"gone/"_s + TDrawing::NamesFileName);
-    } else if (make == u"file on the way"_s) {
-        writeFile(FDir->filePath(u"plain"_s), "A\n");
-        path = FDir->filePath(u"plain/"_s + TDrawing::NamesFileName);
-    } else if (make == u"long name"_s) {
+    QString path = unreadablePath(*FDir, make);
+    if (make == u"long name"_s) {
         path = FDir->filePath(QString(300, u'n'));
     } else if (make == u"link loop"_s) {
         QVERIFY(QFile::link(FDir->filePath(u"b"_s), FDir->filePath(u"a"_s)));
         QVERIFY(QFile::link(FDir->filePath(u"a"_s), FDir->filePath(u"b"_s)));
         path = FDir->filePath(u"a"_s);
-    } else if (make == u"folder"_s) {
-        QVERIFY(QDir(FDir->path()).mkdir(TDrawing::NamesFileName));
     }
-
+    QVERIFY(!path.isEmpty());
     checkLoadFails(path, errorCode, message);
 }
 

@@ -96,15 +96,8 @@ void TestFileErrors::failureNamesItsCause()
     QFETCH(int, errorCode);
     QFETCH(QString, message);
 
-    QString path = FDir->filePath(TDrawing::NamesFileName);
-    if (make == u"no folder"_s) {
-        path = FDir->filePath(u"gone/"_s + TDrawing::NamesFileName);
-    } else if (make == u"file on the way"_s) {
-        writeFile(FDir->filePath(u"plain"_s), "A\n");
-        path = FDir->filePath(u"plain/"_s + TDrawing::NamesFileName);
-    } else if (make == u"folder"_s) {
-        QVERIFY(QDir(FDir->path()).mkdir(TDrawing::NamesFileName));
-    }
+    const QString path = unreadablePath(*FDir, make);
+    QVERIFY(!path.isEmpty());
     checkLoadFails(path, errorCode, message);
 }
 
