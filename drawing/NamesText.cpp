@@ -15,45 +15,28 @@ namespace {
 constexpr auto DecodeFlags =
     QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
-// The characters of the line rules and a buffer for a line, in bytes or in UTF-16.
-template <typename View> struct TLineChars;
-template <> struct TLineChars<QByteArrayView> {
-    static constexpr char LineFeed = '\n';
-    static constexpr char CarriageReturn = '\r';
-    static constexpr char EndOfText = '\x1A';
-    using Buffer = QByteArray;
-};
-template <> struct TLineChars<QStringView> {
-    static constexpr char16_t LineFeed = u'\n';
-    static constexpr char16_t CarriageReturn = u'\r';
-    static constexpr char16_t EndOfText = u'\x1A';
-    using Buffer = QString;
-};
-
-// Splits `text` by the line rules and makes a name of each line with `decode`.
-template <typename View, typename Decode> TStringList splitNames(View text, Decode decode)
+// The names of decoded text, split by the line rules.
+TStringList textNames(QStringView text)
 {
-    using C = TLineChars<View>;
-    const qsizetype end = text.indexOf(C::EndOfText);
-    if (end >= 0)
+    if (const qsizetype end = text.indexOf(u'\x1A'); end >= 0)
         text = text.first(end);
 
     TStringList names;
-    typename C::Buffer withoutReturns;
+    QString withoutReturns;
     for (qsizetype pos = 0; pos < text.size();) {
-        qsizetype stop = text.indexOf(C::LineFeed, pos);
+        qsizetype stop = text.indexOf(u'\n', pos);
         if (stop < 0)
             stop = text.size();
-        View line = text.sliced(pos, stop - pos);
+        QStringView line = text.sliced(pos, stop - pos);
         pos = stop + 1;
-        if (!line.isEmpty() && line.back() == C::CarriageReturn)
+        if (!line.isEmpty() && line.back() == u'\r')
             line = line.chopped(1);
-        if (line.contains(C::CarriageReturn)) {
-            withoutReturns = typename C::Buffer(line.data(), line.size());
-            withoutReturns.removeIf([](auto c) { return c == C::CarriageReturn; });
-            line = View(withoutReturns);
+        if (line.contains(u'\r')) {
+            withoutReturns = line.toString();
+            withoutReturns.remove(u'\r');
+            line = withoutReturns;
         }
-        names.push_back(decode(line));
+        names.push_back(line.toString());
     }
     return names;
 }
@@ -75,11 +58,6 @@ void replaceLoneSurrogates(QString &text)
         else if (chars[i].isSurrogate())
             chars[i] = QChar::ReplacementCharacter;
     }
-}
-
-TStringList textNames(QStringView text)
-{
-    return splitNames(text, [](QStringView line) { return line.toString(); });
 }
 
 // GB18030 through ICU's own converter rather than QStringDecoder, so that it decodes alike on

@@ -12,7 +12,7 @@
 // are UTF-8 and anything else is GB18030. Bytes that do not decode become U+FFFD in their own
 // line: they never swallow a line end.
 //
-// Line rules, on bytes or, in UTF-16, on characters: a line ends at a line feed; every carriage
+// Line rules, on the decoded characters: a line ends at a line feed; every carriage
 // return is dropped (the one before a line feed belongs to the line end, any other is ignored);
 // 0x1A ends the text; the last line needs no line end and a line end at the very end adds no
 // name; an empty line is an empty name.
