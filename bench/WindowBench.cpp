@@ -15,7 +15,10 @@ namespace {
 // A window started in a folder whose names file holds `count` generated names.
 class TStartedWindow {
 public:
-    explicit TStartedWindow(qsizetype count) : FFile(count, TDrawing::NamesFileName) {}
+    explicit TStartedWindow(qsizetype count, TNamesKind kind = TNamesKind::Mixed)
+        : FFile(count, kind, TDrawing::NamesFileName)
+    {
+    }
 
     std::unique_ptr<TForm1> start() const
     {

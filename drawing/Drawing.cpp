@@ -44,8 +44,8 @@ void TDrawing::Button1Click(QObject *)
     if (FOrder.empty())
         return;
     // Taken off the order only once it is in the result box: a failed append loses no name.
-    MResult.append(std::move(FOrder.front()));
-    FOrder.pop_front();
+    MResult.append(FOrder, 0);
+    FOrder.removeFirst();
 }
 
 void TDrawing::Button2Click(QObject *)
@@ -62,7 +62,7 @@ void TDrawing::Shuffle()
 
     // The pool is the names box's lines, taken once. Each pick takes an entry of the pool,
     // every one equally likely (uniform_int_distribution has no modulo bias), and appends it to
-    // the order. The pool and the order share one deque: the order is its front, the pool the
+    // the order. The pool and the order share one list: the order is its front, the pool the
     // rest; a pick swaps the picked entry into the first slot of the pool, whose entry takes the
     // picked one's place. Every pick is O(1) and moves no text.
     FPool = MNames.lines();
@@ -82,9 +82,9 @@ void TDrawing::Shuffle()
         const std::size_t chosen = slot;
         if (picked + Ahead + 1 < n) {
             slot = pick(picked + Ahead);
-            __builtin_prefetch(&FPool[slot]);
+            FPool.prefetchEntry(qsizetype(slot));
         }
-        std::swap(FPool[picked], FPool[chosen]);
+        FPool.swapEntries(qsizetype(picked), qsizetype(chosen));
     }
     FOrder = std::exchange(FPool, {});
 }

@@ -39,11 +39,11 @@ public:
     // How many drawn names are not yet revealed.
     qsizetype Remaining() const { return qsizetype(FOrder.size()); }
     // The name the next reveal will append; only while Remaining() is above 0.
-    const QString &Next() const { return FOrder.front(); }
+    QStringView Next() const { return FOrder.front(); }
     // Copies, for a look at the state: the drawn names not yet revealed, next first; and the
     // pool a draw picks from, which is empty whenever no draw runs.
-    QStringList Order() const { return QStringList(FOrder.begin(), FOrder.end()); }
-    QStringList Pool() const { return QStringList(FPool.begin(), FPool.end()); }
+    QStringList Order() const { return FOrder.toStringList(); }
+    QStringList Pool() const { return FPool.toStringList(); }
 
 private:
     TLineBox &MNames;

@@ -14,12 +14,12 @@ public:
 
     virtual qsizetype count() const = 0;
     virtual QString line(qsizetype index) const = 0;
-    // Adds `line` as the new last line. If the text is empty or ends in a line break, the line
-    // and a break after it are added; if it ends in a non-empty unfinished line (typed text), a
-    // break and then the line are added.
-    // The line is taken over only once it is in the box: if the append fails, it is untouched.
-    virtual void append(QString &&line) = 0;
-    void append(const QString &line) { append(QString(line)); }
+    // Adds entry `index` of `names` as the new last line. If the text is empty or ends in a line
+    // break, the line and a break after it are added; if it ends in a non-empty unfinished line
+    // (typed text), a break and then the line are added. A box that keeps its lines as a list may
+    // share the text of `names` rather than copy the line.
+    virtual void append(const TStringList &names, qsizetype index) = 0;
+    void append(QStringView line) { append(TStringList{line}, 0); }
     virtual void clear() = 0;
 
     // All counted lines at once, and several appends at once. The defaults go line by line;

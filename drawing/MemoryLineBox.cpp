@@ -1,53 +1,46 @@
-// In-memory line box: the text kept as its parts between line breaks.
+// In-memory line box: the text kept as its list of lines.
 #include "MemoryLineBox.h"
 
 #include <utility>
 
 QString TMemoryLineBox::text() const
 {
-    return QStringList(FParts.cbegin(), FParts.cend()).join(u'\n');
+    QString text = FLines.joined();
+    if (FUnfinished)
+        text.chop(1);
+    return text;
 }
 
 void TMemoryLineBox::setText(const QString &text)
 {
-    const QStringList parts = text.split(u'\n');
-    FParts.assign(parts.cbegin(), parts.cend());
+    FLines = TStringList::fromLines(text);
+    FUnfinished = !text.isEmpty() && text.back() != u'\n';
 }
 
-QStringList TMemoryLineBox::lineList() const
+void TMemoryLineBox::append(const TStringList &names, qsizetype index)
 {
-    return QStringList(FParts.cbegin(), FParts.cbegin() + count());
-}
-
-qsizetype TMemoryLineBox::count() const
-{
-    return qsizetype(FParts.size()) - (FParts.back().isEmpty() ? 1 : 0);
-}
-
-void TMemoryLineBox::append(QString &&line)
-{
-    if (FParts.back().isEmpty()) {
-        // The closing empty part is added first: once it is there, nothing can fail.
-        FParts.emplace_back();
-        FParts[FParts.size() - 2] = std::move(line);
-    } else {
-        FParts.push_back(std::move(line));
+    // After typed text, the break that ends it is added first; an empty line after it adds
+    // nothing more, and the text ends finished.
+    if (FUnfinished && names[index].isEmpty()) {
+        FUnfinished = false;
+        return;
     }
+    FLines.append(names, index);
 }
 
-TStringList TMemoryLineBox::lines() const
+void TMemoryLineBox::clear()
 {
-    return TStringList(FParts.cbegin(), FParts.cbegin() + count());
+    FLines.clear();
+    FUnfinished = false;
 }
 
 void TMemoryLineBox::appendLines(TStringList lines)
 {
     // An empty box takes the list as it is.
-    if (FParts.size() == 1 && FParts.front().isEmpty() && !lines.empty()) {
-        FParts = std::move(lines);
-        FParts.emplace_back();
+    if (FLines.empty()) {
+        FLines = std::move(lines);
         return;
     }
-    for (QString &l : lines)
-        append(std::move(l));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        append(lines, i);
 }

@@ -16,21 +16,21 @@ public:
     // Appends raw text at the end, as if typed there.
     void type(const QString &text) { setText(this->text() + text); }
     // The counted lines, as a QStringList.
-    QStringList lineList() const;
+    QStringList lineList() const { return FLines.toStringList(); }
+    // The lines themselves, not a copy: reading a long box this way touches nothing but the text.
+    const TStringList &lineRefs() const { return FLines; }
 
-    qsizetype count() const override;
-    QString line(qsizetype index) const override { return FParts.at(size_t(index)); }
-    // The line itself, not a copy: reading a long box this way touches nothing but the text.
-    const QString &lineRef(qsizetype index) const { return FParts[size_t(index)]; }
+    qsizetype count() const override { return FLines.size(); }
+    QString line(qsizetype index) const override { return FLines[index].toString(); }
     using TLineBox::append;
-    void append(QString &&line) override;
-    void clear() override { FParts = TStringList(1); }
+    void append(const TStringList &names, qsizetype index) override;
+    void clear() override;
 
-    TStringList lines() const override;
+    TStringList lines() const override { return FLines; }
     void appendLines(TStringList lines) override;
 
 private:
-    // The text split at every '\n'; never empty. The last part is the text after the last break,
-    // empty when the text ends in a break.
-    TStringList FParts = TStringList(1);
+    TStringList FLines;
+    // The text ends in a line without a break after it, which can only have been typed.
+    bool FUnfinished = false;
 };

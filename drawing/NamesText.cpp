@@ -3,42 +3,30 @@
 
 #include <QString>
 #include <QStringDecoder>
-#include <QStringView>
 
 #include <unicode/ucnv.h>
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
 constexpr auto DecodeFlags =
     QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
-// The names of decoded text, split by the line rules.
-TStringList textNames(QStringView text)
+// The names of decoded text, split by the line rules. The text becomes the list's own, carriage
+// returns taken out where it lies.
+TStringList textNames(QString text)
 {
     if (const qsizetype end = text.indexOf(u'\x1A'); end >= 0)
-        text = text.first(end);
-
-    TStringList names;
-    QString withoutReturns;
-    for (qsizetype pos = 0; pos < text.size();) {
-        qsizetype stop = text.indexOf(u'\n', pos);
-        if (stop < 0)
-            stop = text.size();
-        QStringView line = text.sliced(pos, stop - pos);
-        pos = stop + 1;
-        if (!line.isEmpty() && line.back() == u'\r')
-            line = line.chopped(1);
-        if (line.contains(u'\r')) {
-            withoutReturns = line.toString();
-            withoutReturns.remove(u'\r');
-            line = withoutReturns;
-        }
-        names.push_back(line.toString());
-    }
-    return names;
+        text.truncate(end);
+    // The last line is closed before carriage returns go: one that holds nothing else is still a
+    // line, an empty name.
+    if (!text.isEmpty() && text.back() != u'\n')
+        text.append(u'\n');
+    text.remove(u'\r');
+    return TStringList::fromLines(std::move(text));
 }
 
 bool startsWith(QByteArrayView bytes, QByteArrayView prefix)
@@ -95,7 +83,7 @@ TStringList NamesFromBytes(QByteArray bytes)
         QString text = utf16.decode(QByteArrayView(bytes).sliced(2));
         bytes = QByteArray();
         replaceLoneSurrogates(text);
-        return textNames(text);
+        return textNames(std::move(text));
     }
 
     // Nothing after a 0x1A byte is text, so it has no say in the encoding either. In UTF-8 and
@@ -113,5 +101,5 @@ TStringList NamesFromBytes(QByteArray bytes)
     if (!signedUtf8 && utf8.hasError())
         text = decodeGb18030(body);
     bytes = QByteArray();
-    return textNames(text);
+    return textNames(std::move(text));
 }

@@ -15,8 +15,7 @@
 
 inline QStringList lineList(const TLineBox &box)
 {
-    const TStringList lines = box.lines();
-    return QStringList(lines.cbegin(), lines.cend());
+    return box.lines().toStringList();
 }
 
 // What an error box showed, read while it was open.

@@ -93,7 +93,7 @@ void TestLineBox::bulkAppendEqualsSingleAppends()
 
     TMemoryLineBox bulk(before);
     TMemoryLineBox single(before);
-    bulk.appendLines(TStringList(lines.cbegin(), lines.cend()));
+    bulk.appendLines(TStringList(lines));
     for (const QString &l : lines)
         single.append(l);
     QCOMPARE(bulk.text(), single.text());

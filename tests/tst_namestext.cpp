@@ -18,8 +18,7 @@ const QString Replacement(QChar::ReplacementCharacter);
 
 QStringList names(const QByteArray &file)
 {
-    const TStringList list = NamesFromBytes(file);
-    return QStringList(list.cbegin(), list.cend());
+    return NamesFromBytes(file).toStringList();
 }
 
 } // namespace

@@ -216,7 +216,7 @@ void TestWindow::boxAppendFollowsTheTextEnd()
         w.MResult->append(line);
     QCOMPARE(w.MResult->toPlainText(), after);
     w.MResult->setPlainText(before);
-    w.MResult->appendLines(TStringList(added.cbegin(), added.cend()));
+    w.MResult->appendLines(TStringList(added));
     QCOMPARE(w.MResult->toPlainText(), after);
 }
 

@@ -98,10 +98,11 @@ int main(int argc, char **argv)
         // The names lie in drawn order, all over memory: asking for a name's text a few names
         // ahead lets those reads overlap instead of waiting for one after the other.
         constexpr qsizetype Ahead = 16;
-        for (qsizetype i = 0, n = result.count(); i < n; ++i) {
+        const TStringList &lines = result.lineRefs();
+        for (qsizetype i = 0, n = lines.size(); i < n; ++i) {
             if (i + Ahead < n)
-                __builtin_prefetch(result.lineRef(i + Ahead).constData());
-            out.writeLine(result.lineRef(i));
+                lines.prefetchName(i + Ahead);
+            out.writeLine(lines[i]);
         }
         out.writeLine(u"\x1e");
     }

@@ -5,6 +5,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 bool isLineEnd(QChar c)
@@ -12,49 +15,45 @@ bool isLineEnd(QChar c)
     return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
 }
 
-// Calls `take` with each line of the document's raw text, the empty last one left out.
-template <typename Take> void forEachLine(const QTextDocument &document, Take take)
+// A character that the widget takes as a line break, or as the mark of a frame.
+bool breaksLine(QChar c)
 {
-    const QString text = document.toRawText();
-    const QStringView all(text);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        if (isLineEnd(all[i])) {
-            take(all.sliced(start, i - start));
-            start = i + 1;
-        }
-    }
-    if (start < all.size())
-        take(all.sliced(start));
+    const char16_t u = c.unicode();
+    return u == QChar::LineSeparator || u == QChar::ParagraphSeparator || u == 0xFDD0 ||
+           u == 0xFDD1;
 }
 
-// A name as the widget can hold it without starting a new line inside it. A carriage return is
-// left out, as names files drop it; the other characters that the widget takes as a break (line
-// and paragraph separators, its own frame marks) become U+FFFD, so the name stays one line.
+// Names as the widget can hold them without starting a new line inside one: in text that holds
+// each name followed by '\n', a carriage return is left out, as names files drop it, and the
+// other characters that break a line become U+FFFD. A text with none of them is left untouched,
+// still shared.
 void keepOnOneLine(QString &text)
 {
+    const QStringView all(text);
+    if (std::none_of(all.begin(), all.end(), [](QChar c) { return c == u'\r' || breaksLine(c); }))
+        return;
     text.remove(u'\r');
-    for (QChar &c : text) {
-        const char16_t u = c.unicode();
-        if (u == QChar::LineSeparator || u == QChar::ParagraphSeparator || u == 0xFDD0 ||
-            u == 0xFDD1)
-            c = QChar::ReplacementCharacter;
-    }
+    std::replace_if(text.begin(), text.end(), breaksLine, QChar(QChar::ReplacementCharacter));
 }
 
-// The text that appending `lines` one by one adds to a text that ends finished (empty or with a
-// line break) or not (in a line the user typed).
-QString appendedText(bool finished, const TStringList &lines)
+// The text that appending entries [first, last) of `lines` one by one adds to a text that ends
+// finished (empty or with a line break) or not (in a line the user typed).
+QString appendedText(bool finished, const TStringList &lines, qsizetype first, qsizetype last)
 {
     QString text;
-    for (const QString &line : lines) {
-        if (finished) {
-            text += line;
-            text += u'\n';
-        } else {
-            text += u'\n';
-            text += line;
-            finished = line.isEmpty();
+    if (finished && first == 0 && last == lines.size()) {
+        text = lines.joined();
+    } else {
+        for (qsizetype i = first; i < last; ++i) {
+            const QStringView line = lines[i];
+            if (finished) {
+                text += line;
+                text += u'\n';
+            } else {
+                text += u'\n';
+                text += line;
+                finished = line.isEmpty();
+            }
         }
     }
     keepOnOneLine(text);
@@ -63,31 +62,30 @@ QString appendedText(bool finished, const TStringList &lines)
 
 } // namespace
 
-TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent) {}
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
+{
+    connect(document(), &QTextDocument::contentsChange, this, [this] { FLines.reset(); });
+}
 
 qsizetype TMemo::count() const
 {
-    qsizetype n = 0;
-    forEachLine(*document(), [&n](QStringView) { ++n; });
-    return n;
+    return lines().size();
 }
 
 QString TMemo::line(qsizetype index) const
 {
-    QString found;
-    qsizetype n = 0;
-    forEachLine(*document(), [&](QStringView l) {
-        if (n++ == index)
-            found = l.toString();
-    });
-    return found;
+    return lines()[index].toString();
 }
 
 TStringList TMemo::lines() const
 {
-    TStringList result;
-    forEachLine(*document(), [&result](QStringView l) { result.push_back(l.toString()); });
-    return result;
+    if (!FLines) {
+        // The document keeps its own line ends; as line feeds, its raw text is a list's text.
+        QString text = document()->toRawText();
+        std::replace_if(text.begin(), text.end(), isLineEnd, QChar(u'\n'));
+        FLines = TStringList::fromLines(std::move(text));
+    }
+    return *FLines;
 }
 
 bool TMemo::endsUnfinished() const
@@ -96,9 +94,9 @@ bool TMemo::endsUnfinished() const
     return !last.isEmpty() && !isLineEnd(last.back());
 }
 
-void TMemo::append(QString &&line)
+void TMemo::append(const TStringList &names, qsizetype index)
 {
-    insertAtEnd(appendedText(!endsUnfinished(), TStringList{line}));
+    insertAtEnd(appendedText(!endsUnfinished(), names, index, index + 1));
 }
 
 void TMemo::appendLines(TStringList lines)
@@ -106,10 +104,10 @@ void TMemo::appendLines(TStringList lines)
     if (lines.empty())
         return;
     if (document()->isEmpty()) {
-        setPlainText(appendedText(true, lines));
+        setPlainText(appendedText(true, lines, 0, lines.size()));
         return;
     }
-    insertAtEnd(appendedText(!endsUnfinished(), lines));
+    insertAtEnd(appendedText(!endsUnfinished(), lines, 0, lines.size()));
 }
 
 void TMemo::insertAtEnd(const QString &text)

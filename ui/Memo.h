@@ -5,6 +5,8 @@
 
 #include <QPlainTextEdit>
 
+#include <optional>
+
 // A plain text box whose lines are the text's own: a line ends at a paragraph break (Enter) or a
 // line separator (Shift+Enter), never where word wrap folds it.
 class TMemo final : public QPlainTextEdit, public TLineBox {
@@ -17,10 +19,10 @@ public:
     QString line(qsizetype index) const override;
     // Adds the line at the end and scrolls there, as one undoable step.
     using TLineBox::append;
-    void append(QString &&line) override;
+    void append(const TStringList &names, qsizetype index) override;
     void clear() override { QPlainTextEdit::clear(); }
 
-    // One pass over the text.
+    // One pass over the text; none while the text is as the last call found or left it.
     TStringList lines() const override;
     // One insertion: an empty box takes the whole text at once.
     void appendLines(TStringList lines) override;
@@ -28,4 +30,7 @@ public:
 private:
     bool endsUnfinished() const;
     void insertAtEnd(const QString &text);
+
+    // The lines of the text as it stood when last read or filled; dropped at any change.
+    mutable std::optional<TStringList> FLines;
 };

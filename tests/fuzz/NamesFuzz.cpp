@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     const QByteArray file(bytes.data(), qsizetype(bytes.size()));
-    const TStringList names = NamesFromBytes(file);
+    const QStringList names = NamesFromBytes(file).toStringList();
 
     for (const QString &name : names) {
         if (name.contains(u'\n') || name.contains(u'\r'))
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } else if (const auto at = bytes.find('\x1A'); at != std::string_view::npos) {
         end = qsizetype(at);
     }
-    if (end >= 0 && NamesFromBytes(file.first(end)) != names)
+    if (end >= 0 && NamesFromBytes(file.first(end)).toStringList() != names)
         fail("bytes after the end of the text changed the names");
 
     if (!utf16) {
