@@ -39,7 +39,7 @@ public:
     // How many drawn names are not yet revealed.
     qsizetype Remaining() const { return qsizetype(FOrder.size()); }
     // The name the next reveal will append; only while Remaining() is above 0.
-    QStringView Next() const { return FOrder.front(); }
+    QString Next() const { return FOrder.front(); }
     // Copies, for a look at the state: the drawn names not yet revealed, next first; and the
     // pool a draw picks from, which is empty whenever no draw runs.
     QStringList Order() const { return FOrder.toStringList(); }

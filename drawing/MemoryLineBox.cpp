@@ -5,15 +5,15 @@
 
 QString TMemoryLineBox::text() const
 {
-    QString text = FLines.joined();
+    QByteArray text = FLines.joined();
     if (FUnfinished)
         text.chop(1);
-    return text;
+    return Utf8Text(text);
 }
 
 void TMemoryLineBox::setText(const QString &text)
 {
-    FLines = TStringList::fromLines(text);
+    FLines = TStringList::fromLines(text.toUtf8());
     FUnfinished = !text.isEmpty() && text.back() != u'\n';
 }
 
@@ -21,7 +21,7 @@ void TMemoryLineBox::append(const TStringList &names, qsizetype index)
 {
     // After typed text, the break that ends it is added first; an empty line after it adds
     // nothing more, and the text ends finished.
-    if (FUnfinished && names[index].isEmpty()) {
+    if (FUnfinished && names.utf8(index).isEmpty()) {
         FUnfinished = false;
         return;
     }

@@ -17,11 +17,11 @@ public:
     void type(const QString &text) { setText(this->text() + text); }
     // The counted lines, as a QStringList.
     QStringList lineList() const { return FLines.toStringList(); }
-    // The lines themselves, not a copy: reading a long box this way touches nothing but the text.
+    // The lines themselves, not a copy.
     const TStringList &lineRefs() const { return FLines; }
 
     qsizetype count() const override { return FLines.size(); }
-    QString line(qsizetype index) const override { return FLines[index].toString(); }
+    QString line(qsizetype index) const override { return FLines[index]; }
     using TLineBox::append;
     void append(const TStringList &names, qsizetype index) override;
     void clear() override;

@@ -15,17 +15,15 @@ namespace {
 constexpr auto DecodeFlags =
     QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
-// The names of decoded text, split by the line rules. The text becomes the list's own, carriage
-// returns taken out where it lies.
-TStringList textNames(QString text)
+// The names of UTF-8 text that ends before any 0x1A, split by the line rules. The text becomes
+// the list's own, with its carriage returns taken out where it lies.
+TStringList textNames(QByteArray text)
 {
-    if (const qsizetype end = text.indexOf(u'\x1A'); end >= 0)
-        text.truncate(end);
     // The last line is closed before carriage returns go: one that holds nothing else is still a
     // line, an empty name.
-    if (!text.isEmpty() && text.back() != u'\n')
-        text.append(u'\n');
-    text.remove(u'\r');
+    if (!text.isEmpty() && text.back() != '\n')
+        text.append('\n');
+    text.removeIf([](char c) { return c == '\r'; });
     return TStringList::fromLines(std::move(text));
 }
 
@@ -83,23 +81,27 @@ TStringList NamesFromBytes(QByteArray bytes)
         QString text = utf16.decode(QByteArrayView(bytes).sliced(2));
         bytes = QByteArray();
         replaceLoneSurrogates(text);
-        return textNames(std::move(text));
+        if (const qsizetype end = text.indexOf(u'\x1A'); end >= 0)
+            text.truncate(end);
+        return textNames(text.toUtf8());
     }
 
     // Nothing after a 0x1A byte is text, so it has no say in the encoding either. In UTF-8 and
     // GB18030 that byte is always the character U+001A, never part of another.
     const bool signedUtf8 = startsWith(bytes, "\xEF\xBB\xBF");
-    QByteArrayView body = QByteArrayView(bytes).sliced(signedUtf8 ? 3 : 0);
-    if (const qsizetype end = body.indexOf('\x1A'); end >= 0)
-        body.truncate(end);
+    if (signedUtf8)
+        bytes.remove(0, 3);
+    if (const qsizetype end = bytes.indexOf('\x1A'); end >= 0)
+        bytes.truncate(end);
 
-    // UTF-8 is decoded as a whole, which is fast: its decoder replaces a bad sequence without
-    // taking in the line end after it. A file that is not valid UTF-8 and not marked as UTF-8
-    // is GB18030.
-    QStringDecoder utf8(QStringConverter::Utf8, DecodeFlags);
-    QString text = utf8.decode(body);
-    if (!signedUtf8 && utf8.hasError())
-        text = decodeGb18030(body);
+    // Valid UTF-8 is what the names are kept in: the bytes are the names' text as they stand.
+    // Otherwise a file marked as UTF-8 is decoded as UTF-8, whose decoder replaces a bad sequence
+    // without taking in the line end after it, and an unmarked one is GB18030.
+    if (QByteArrayView(bytes).isValidUtf8())
+        return textNames(std::move(bytes));
+    const QString text = signedUtf8
+                             ? QStringDecoder(QStringConverter::Utf8, DecodeFlags).decode(bytes)
+                             : decodeGb18030(bytes);
     bytes = QByteArray();
-    return textNames(std::move(text));
+    return textNames(text.toUtf8());
 }

@@ -1,6 +1,27 @@
 // Names kept as one text and the places where they begin.
 #include "StringList.h"
 
+#include <QStringDecoder>
+
+#include <cstring>
+
+namespace {
+
+// The line feed that ends the name at `name`, in a text that ends at `end` with a line feed.
+const char *lineEnd(const char *name, const char *end)
+{
+    return static_cast<const char *>(std::memchr(name, '\n', size_t(end - name)));
+}
+
+} // namespace
+
+QString Utf8Text(QByteArrayView utf8)
+{
+    return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                      QStringConverter::Flag::ConvertInitialBom)
+        .decode(utf8);
+}
+
 TStringList::TStringList(std::initializer_list<QStringView> names)
 {
     for (QStringView name : names)
@@ -13,34 +34,31 @@ TStringList::TStringList(const QStringList &names)
         append(name);
 }
 
-TStringList TStringList::fromLines(QString text)
+TStringList TStringList::fromLines(QByteArray text)
 {
     TStringList list;
     if (text.isEmpty())
         return list;
-    if (text.back() != u'\n')
-        text.append(u'\n');
-    // Counted first, so that the starts take exactly the memory they need; then one plain pass,
-    // which for names a few characters long beats a search call per line.
-    list.FStarts.reserve(size_t(QStringView(text).count(u'\n')));
-    const QChar *const chars = text.constData();
-    list.FStarts.push_back(0);
-    for (qsizetype i = 0, last = text.size() - 1; i < last; ++i) {
-        if (chars[i] == u'\n')
-            list.FStarts.push_back(i + 1);
-    }
+    if (text.back() != '\n')
+        text.append('\n');
+    list.FEnd = text.count('\n');
     list.FText = std::move(text);
     return list;
 }
 
-QStringView TStringList::operator[](qsizetype index) const
+void TStringList::findStarts() const
 {
-    // Every name is followed by a line feed, so the search needs no bound.
-    const QChar *const name = FText.constData() + start(index);
-    const QChar *end = name;
-    while (*end != u'\n')
-        ++end;
-    return QStringView(name, end);
+    FStarts.reserve(FEnd);
+    const char *const begin = FText.constData();
+    const char *const end = begin + FText.size();
+    for (const char *name = begin; name != end; name = lineEnd(name, end) + 1)
+        FStarts.append(name - begin);
+}
+
+QUtf8StringView TStringList::utf8(qsizetype index) const
+{
+    const char *const name = FText.constData() + start(index);
+    return QUtf8StringView(name, lineEnd(name, FText.constData() + FText.size()));
 }
 
 void TStringList::append(QStringView name)
@@ -48,40 +66,51 @@ void TStringList::append(QStringView name)
     Q_ASSERT(!name.contains(u'\n'));
     if (empty())
         clear();
-    FStarts.push_back(FText.size());
-    FText.append(name);
-    FText.append(u'\n');
+    makeStarts();
+    // A list that ends before its array does drops the rest, which it cannot reach again.
+    FStarts.resize(FEnd);
+    FStarts.append(FText.size());
+    ++FEnd;
+    FText.append(name.toUtf8());
+    FText.append('\n');
 }
 
 void TStringList::append(const TStringList &other, qsizetype index)
 {
+    const qsizetype place = other.FFirst + index;
+    other.makeStarts();
+    makeStarts();
     if (empty()) {
-        FText = other.FText;
-        FStarts.clear();
-        FFirst = 0;
-        // A list filled from another most often takes much of it: room for all of it at once
-        // spares growing step by step, each step a copy.
-        FStarts.reserve(size_t(other.size()));
-    } else if (!FText.isSharedWith(other.FText)) {
+        *this = other;
+        FFirst = place;
+        FEnd = place + 1;
+        FWhole = false;
+        return;
+    }
+    // The entry that follows this list's last one in a shared array: the list grows over it.
+    if (FStarts.isSharedWith(other.FStarts) && FEnd == place) {
+        ++FEnd;
+        FWhole = false;
+        return;
+    }
+    if (!FText.isSharedWith(other.FText)) {
         append(other[index]);
         return;
     }
-    FStarts.push_back(other.start(index));
+    FStarts.resize(FEnd);
+    FStarts.append(other.start(index));
+    ++FEnd;
+    FWhole = false;
 }
 
-void TStringList::clear()
+QByteArray TStringList::joined() const
 {
-    FText = QString();
-    FStarts.clear();
-    FFirst = 0;
-}
-
-QString TStringList::joined() const
-{
-    QString text;
+    if (FWhole)
+        return FText;
+    QByteArray text;
     for (qsizetype i = 0; i < size(); ++i) {
-        text.append((*this)[i]);
-        text.append(u'\n');
+        text.append(utf8(i).data(), utf8(i).size());
+        text.append('\n');
     }
     return text;
 }
@@ -91,6 +120,6 @@ QStringList TStringList::toStringList() const
     QStringList names;
     names.reserve(size());
     for (qsizetype i = 0; i < size(); ++i)
-        names.append((*this)[i].toString());
+        names.append((*this)[i]);
     return names;
 }

@@ -5,25 +5,23 @@
 #include "MemoryLineBox.h"
 #include "ShownMessage.h"
 
-#include <QStringEncoder>
-
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-// Gathers lines and writes them out in UTF-8, a large block at a time: one conversion a block
-// costs far less than one a line.
-class TUtf8Output {
+// Gathers lines and writes them out a large block at a time: one write a block costs far less
+// than one a line.
+class TLineOutput {
 public:
-    explicit TUtf8Output(std::FILE *file) : FFile(file) { FPending.reserve(BlockSize + 1024); }
-    TUtf8Output(const TUtf8Output &) = delete;
-    TUtf8Output &operator=(const TUtf8Output &) = delete;
+    explicit TLineOutput(std::FILE *file) : FFile(file) { FPending.reserve(BlockSize + 1024); }
+    TLineOutput(const TLineOutput &) = delete;
+    TLineOutput &operator=(const TLineOutput &) = delete;
 
-    void writeLine(QStringView text)
+    void writeLine(QUtf8StringView text)
     {
-        FPending.append(text);
-        FPending.append(u'\n');
+        FPending.append(text.data(), text.size());
+        FPending.append('\n');
         if (FPending.size() >= BlockSize)
             writePending();
     }
@@ -42,18 +40,14 @@ private:
 
     void writePending()
     {
-        FBuffer.resize(FEncoder.requiredSpace(FPending.size()));
-        const char *end = FEncoder.appendToBuffer(FBuffer.data(), FPending);
-        const auto size = size_t(end - FBuffer.constData());
-        if (std::fwrite(FBuffer.constData(), 1, size, FFile) != size)
+        const auto size = size_t(FPending.size());
+        if (std::fwrite(FPending.constData(), 1, size, FFile) != size)
             FFailed = true;
         FPending.resize(0);
     }
 
     std::FILE *FFile;
-    QStringEncoder FEncoder{QStringConverter::Utf8};
-    QString FPending;
-    QByteArray FBuffer;
+    QByteArray FPending;
     bool FFailed = false;
 };
 
@@ -87,7 +81,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    TUtf8Output out(stdout);
+    TLineOutput out(stdout);
     for (long round = 0; round < rounds; ++round) {
         if (round == 0)
             drawing.Shuffle();
@@ -102,9 +96,9 @@ int main(int argc, char **argv)
         for (qsizetype i = 0, n = lines.size(); i < n; ++i) {
             if (i + Ahead < n)
                 lines.prefetchName(i + Ahead);
-            out.writeLine(lines[i]);
+            out.writeLine(lines.utf8(i));
         }
-        out.writeLine(u"\x1e");
+        out.writeLine("\x1e");
     }
     const int status = out.flush() ? 0 : 1;
     // Nothing is left to do: the system takes the memory back at once, where freeing a million

@@ -25,38 +25,36 @@ bool breaksLine(QChar c)
 
 // Names as the widget can hold them without starting a new line inside one: in text that holds
 // each name followed by '\n', a carriage return is left out, as names files drop it, and the
-// other characters that break a line become U+FFFD. A text with none of them is left untouched,
-// still shared.
-void keepOnOneLine(QString &text)
+// other characters that break a line become U+FFFD. Returns whether anything had to change.
+bool keepOnOneLine(QString &text)
 {
     const QStringView all(text);
     if (std::none_of(all.begin(), all.end(), [](QChar c) { return c == u'\r' || breaksLine(c); }))
-        return;
+        return false;
     text.remove(u'\r');
     std::replace_if(text.begin(), text.end(), breaksLine, QChar(QChar::ReplacementCharacter));
+    return true;
 }
 
 // The text that appending entries [first, last) of `lines` one by one adds to a text that ends
-// finished (empty or with a line break) or not (in a line the user typed).
+// finished (empty or with a line break) or not (in a line the user typed), before it is made fit
+// for the widget.
 QString appendedText(bool finished, const TStringList &lines, qsizetype first, qsizetype last)
 {
+    if (finished && first == 0 && last == lines.size())
+        return Utf8Text(lines.joined());
     QString text;
-    if (finished && first == 0 && last == lines.size()) {
-        text = lines.joined();
-    } else {
-        for (qsizetype i = first; i < last; ++i) {
-            const QStringView line = lines[i];
-            if (finished) {
-                text += line;
-                text += u'\n';
-            } else {
-                text += u'\n';
-                text += line;
-                finished = line.isEmpty();
-            }
+    for (qsizetype i = first; i < last; ++i) {
+        const QString line = lines[i];
+        if (finished) {
+            text += line;
+            text += u'\n';
+        } else {
+            text += u'\n';
+            text += line;
+            finished = line.isEmpty();
         }
     }
-    keepOnOneLine(text);
     return text;
 }
 
@@ -74,7 +72,7 @@ qsizetype TMemo::count() const
 
 QString TMemo::line(qsizetype index) const
 {
-    return lines()[index].toString();
+    return lines()[index];
 }
 
 TStringList TMemo::lines() const
@@ -83,7 +81,7 @@ TStringList TMemo::lines() const
         // The document keeps its own line ends; as line feeds, its raw text is a list's text.
         QString text = document()->toRawText();
         std::replace_if(text.begin(), text.end(), isLineEnd, QChar(u'\n'));
-        FLines = TStringList::fromLines(std::move(text));
+        FLines = TStringList::fromLines(text.toUtf8());
     }
     return *FLines;
 }
@@ -96,7 +94,9 @@ bool TMemo::endsUnfinished() const
 
 void TMemo::append(const TStringList &names, qsizetype index)
 {
-    insertAtEnd(appendedText(!endsUnfinished(), names, index, index + 1));
+    QString text = appendedText(!endsUnfinished(), names, index, index + 1);
+    keepOnOneLine(text);
+    insertAtEnd(text);
 }
 
 void TMemo::appendLines(TStringList lines)
@@ -104,10 +104,18 @@ void TMemo::appendLines(TStringList lines)
     if (lines.empty())
         return;
     if (document()->isEmpty()) {
-        setPlainText(appendedText(true, lines, 0, lines.size()));
+        QString text = appendedText(true, lines, 0, lines.size());
+        const bool changed = keepOnOneLine(text);
+        setPlainText(text);
+        // Text that had nothing to change is the list's own lines, each a line of the document,
+        // so the box need not read them back for the first draw.
+        if (!changed)
+            FLines = std::move(lines);
         return;
     }
-    insertAtEnd(appendedText(!endsUnfinished(), lines, 0, lines.size()));
+    QString text = appendedText(!endsUnfinished(), lines, 0, lines.size());
+    keepOnOneLine(text);
+    insertAtEnd(text);
 }
 
 void TMemo::insertAtEnd(const QString &text)

@@ -97,7 +97,7 @@ TForm1::TForm1(QWidget *parent)
         Guarded(this, [this] {
             if (FDrawing.Remaining() == 0)
                 return FDrawing.Button1Click(Button1);
-            const QString name = FDrawing.Next().toString();
+            const QString name = FDrawing.Next();
             FDrawing.Button1Click(Button1);
             FNotices.nameRevealed(name, FDrawing.Remaining() == 0);
         });
