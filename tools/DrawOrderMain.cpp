@@ -5,8 +5,10 @@
 #include "MemoryLineBox.h"
 #include "ShownMessage.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -14,16 +16,25 @@ namespace {
 // than one a line.
 class TLineOutput {
 public:
-    explicit TLineOutput(std::FILE *file) : FFile(file) { FPending.reserve(BlockSize + 1024); }
+    explicit TLineOutput(std::FILE *file) : FFile(file) {}
     TLineOutput(const TLineOutput &) = delete;
     TLineOutput &operator=(const TLineOutput &) = delete;
 
     void writeLine(QUtf8StringView text)
     {
-        FPending.append(text.data(), text.size());
-        FPending.append('\n');
-        if (FPending.size() >= BlockSize)
+        const auto size = size_t(text.size());
+        if (FUsed + size + 1 > FBlock.size()) {
             writePending();
+            // A line longer than a block goes out on its own.
+            if (size + 1 > FBlock.size()) {
+                write(text.data(), size);
+                write("\n", 1);
+                return;
+            }
+        }
+        std::memcpy(FBlock.data() + FUsed, text.data(), size);
+        FBlock[FUsed + size] = '\n';
+        FUsed += size + 1;
     }
 
     // Writes what is gathered; false if anything could not be written.
@@ -36,18 +47,20 @@ public:
     }
 
 private:
-    static constexpr qsizetype BlockSize = 1 << 16;
-
     void writePending()
     {
-        const auto size = size_t(FPending.size());
-        if (std::fwrite(FPending.constData(), 1, size, FFile) != size)
+        write(FBlock.data(), FUsed);
+        FUsed = 0;
+    }
+    void write(const char *data, size_t size)
+    {
+        if (std::fwrite(data, 1, size, FFile) != size)
             FFailed = true;
-        FPending.resize(0);
     }
 
     std::FILE *FFile;
-    QByteArray FPending;
+    std::array<char, 1 << 16> FBlock;
+    size_t FUsed = 0;
     bool FFailed = false;
 };
 
