@@ -1,10 +1,13 @@
-// Benchmarks of the main window: loading its names box, revealing and drawing again, beside the
-// toolkit's floor for putting the same text into the same box.
+// Benchmarks of the main window: starting it, loading its names box, revealing and drawing again,
+// beside what the toolkit alone takes for the same.
 #include "MemoryLineBox.h"
 #include "NamesFixture.h"
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -35,11 +38,22 @@ private:
     TNamesFile FFile;
 };
 
+// Benchmark arguments: how many names, and which kind of generated list (0 mixed, 1 Chinese).
+TNamesKind kindOf(const benchmark::State &state)
+{
+    return state.range(1) == 0 ? TNamesKind::Mixed : TNamesKind::Chinese;
+}
+
+void bothKinds(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->ArgNames({"names", "chinese"})->Args({1000000, 0})->Args({1000000, 1});
+}
+
+// The floor: the toolkit's own setPlainText of the text that the names box ends up with.
 void BM_TextFloor(benchmark::State &state)
 {
     const auto window = TStartedWindow(0).start();
-    // The text that the names box ends up with after loading the same file.
-    const TNamesFile file(state.range(0));
+    const TNamesFile file(state.range(0), kindOf(state));
     TMemoryLineBox names;
     TMemoryLineBox result;
     TDrawing(names, result).LoadNames(file.path());
@@ -47,11 +61,11 @@ void BM_TextFloor(benchmark::State &state)
     for (auto _ : state)
         window->MNames->setPlainText(text);
 }
-BENCHMARK(BM_TextFloor)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextFloor)->Apply(bothKinds)->Unit(benchmark::kMillisecond);
 
 void BM_WindowLoad(benchmark::State &state)
 {
-    const TStartedWindow folder(state.range(0));
+    const TStartedWindow folder(state.range(0), kindOf(state));
     for (auto _ : state) {
         auto window = folder.start();
         state.PauseTiming();
@@ -59,7 +73,7 @@ void BM_WindowLoad(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_WindowLoad)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowLoad)->Apply(bothKinds)->Unit(benchmark::kMillisecond);
 
 void BM_WindowReveal(benchmark::State &state)
 {
@@ -77,14 +91,81 @@ void BM_WindowReveal(benchmark::State &state)
 }
 BENCHMARK(BM_WindowReveal)->Arg(1000)->Arg(1000000);
 
+// "重来" with the names box as loaded, and after a name typed at its end, which makes the box
+// read its text anew.
 void BM_WindowRedraw(benchmark::State &state)
 {
-    const TStartedWindow folder(state.range(0));
+    const TStartedWindow folder(state.range(0), TNamesKind::Chinese);
     const auto window = folder.start();
     window->show();
-    for (auto _ : state)
+    const bool edited = state.range(1) != 0;
+    for (auto _ : state) {
+        if (edited) {
+            state.PauseTiming();
+            window->MNames->append(u"新名字");
+            state.ResumeTiming();
+        }
         window->Button2->click();
+    }
 }
-BENCHMARK(BM_WindowRedraw)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRedraw)
+    ->ArgNames({"names", "edited"})
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// A class-sized list: the window started and shown on 50 names, against a bare window of the
+// same widgets, as the design sets them up, holding the same text: what the program adds to
+// starting is reading the file, drawing and wiring the window.
+void BM_WindowStart(benchmark::State &state)
+{
+    const TStartedWindow folder(state.range(0), TNamesKind::Chinese);
+    for (auto _ : state) {
+        auto window = folder.start();
+        window->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowStart)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+void BM_BareWindowStart(benchmark::State &state)
+{
+    const TStartedWindow folder(state.range(0), TNamesKind::Chinese);
+    // The design's look, taken from the window itself.
+    const auto design = folder.start();
+    const QString text = design->MNames->toPlainText();
+    const auto makeBox = [&design](QWidget *parent, const QRect &rect) {
+        auto *box = new QPlainTextEdit(parent);
+        box->setGeometry(rect);
+        box->setFont(design->MNames->font());
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        return box;
+    };
+    const auto makeButton = [&design](QWidget *parent, const QString &caption, const QRect &rect) {
+        auto *button = new QPushButton(caption, parent);
+        button->setGeometry(rect);
+        button->setFont(design->Button1->font());
+    };
+    for (auto _ : state) {
+        auto window = std::make_unique<QWidget>();
+        window->setPalette(design->palette());
+        window->setAutoFillBackground(true);
+        makeBox(window.get(), design->MNames->geometry())->setPlainText(text);
+        makeButton(window.get(), design->Button1->text(), design->Button1->geometry());
+        makeBox(window.get(), design->MResult->geometry());
+        makeButton(window.get(), design->Button2->text(), design->Button2->geometry());
+        window->resize(design->size());
+        window->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BareWindowStart)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 } // namespace

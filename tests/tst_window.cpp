@@ -2,9 +2,10 @@
 // buttons, and the error box of a missing names file.
 #include "ShowException.h"
 #include "Sorted.h"
+#include "Translations.h"
 #include "WindowFixture.h"
 
-#include "Translations.h"
+#include "MAINICON.xpm"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
@@ -72,8 +73,8 @@ void TestWindow::designAsDrawn()
     QCOMPARE(w.windowTitle(), u"Form1"_s);
     QCOMPARE(w.size(), QSize(443, 289));
     QCOMPARE(w.pos(), QPoint(277, 128));
-    QVERIFY(!w.windowIcon().isNull());
-    const QImage icon(u":/MAINICON"_s);
+    QCOMPARE(w.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    const QImage icon(MAINICON);
     QCOMPARE(icon.size(), QSize(32, 32));
     QVERIFY(icon.colorCount() > 0 && icon.colorCount() <= 16);
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);

@@ -3,9 +3,14 @@
 
 #include "ShowException.h"
 
+// The window icon, an XPM image as C source: read straight from memory, it costs a fraction of
+// what loading it as a resource would, through the image format plugins.
+#include "MAINICON.xpm"
+
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPalette>
+#include <QPixmap>
 
 #include <algorithm>
 
@@ -121,7 +126,7 @@ void TForm1::LoadDesign()
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Form1"_s);
-    setWindowIcon(QIcon(u":/MAINICON"_s));
+    setWindowIcon(QIcon(QPixmap(MAINICON)));
     setFont(designFont(11));
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::Button));
