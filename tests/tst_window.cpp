@@ -28,6 +28,8 @@ private slots:
     void anchoring();
     void boxLinesAreTextLines_data();
     void boxLinesAreTextLines();
+    void loadedLinesAreTheDocumentsLines_data();
+    void loadedLinesAreTheDocumentsLines();
     void boxAppendFollowsTheTextEnd_data();
     void boxAppendFollowsTheTextEnd();
     void wholeDrawThroughTheButtons();
@@ -180,6 +182,47 @@ void TestWindow::boxLinesAreTextLines()
     QCOMPARE(w.MNames->count(), lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i)
         QCOMPARE(w.MNames->line(i), lines.at(i));
+}
+
+namespace {
+
+// The lines of a document as its blocks hold them, a line separator inside a block ending a line.
+QStringList documentLines(const QTextDocument &document)
+{
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        lines += block.text().split(QChar::LineSeparator);
+    if (lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+void TestWindow::loadedLinesAreTheDocumentsLines_data()
+{
+    QTest::addColumn<QByteArray>("file");
+
+    QTest::newRow("plain") << "Ann\r\nBo\r\n\r\nCy"_ba;
+    QTest::newRow("NUL, tab and no-break space") << "A\0B\r\n\tC\xC2\xA0"
+                                                    "D\r\n"_ba;
+    QTest::newRow("signature character on a later line") << "A\n\xEF\xBB\xBF"
+                                                            "B\n"_ba;
+    QTest::newRow("line and paragraph separators in a name") << "A\xE2\x80\xA8"
+                                                                "B\n\xE2\x80\xA9\n"_ba;
+    QTest::newRow("frame marks in a name") << "A\xEF\xB7\x90"
+                                              "B\xEF\xB7\x91\n"_ba;
+}
+
+// Loading fills the names box in one go and hands its lines to the first draw without reading
+// them back: they must be the lines the box really shows.
+void TestWindow::loadedLinesAreTheDocumentsLines()
+{
+    QFETCH(QByteArray, file);
+
+    TForm1 &w = start(file);
+    QCOMPARE(lineList(*w.MNames), documentLines(*w.MNames->document()));
+    QCOMPARE(sorted(w.drawing().Order()), sorted(documentLines(*w.MNames->document())));
 }
 
 void TestWindow::boxAppendFollowsTheTextEnd_data()
