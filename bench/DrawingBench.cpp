@@ -9,7 +9,8 @@ namespace {
 
 void BM_LoadAndDraw(benchmark::State &state)
 {
-    const TNamesFile file(state.range(0));
+    const TNamesFile file(state.range(0),
+                          state.range(1) == 0 ? TNamesKind::Mixed : TNamesKind::Chinese);
     for (auto _ : state) {
         TMemoryLineBox names;
         TMemoryLineBox result;
@@ -20,7 +21,13 @@ void BM_LoadAndDraw(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_LoadAndDraw)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndDraw)
+    ->ArgNames({"names", "chinese"})
+    ->Args({1000, 0})
+    ->Args({100000, 0})
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Reveal(benchmark::State &state)
 {
