@@ -89,13 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // names are exactly as many as the lines.
         const std::string_view body = startsWith(bytes, "\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
         const std::vector<std::string> lines = referenceLines(body);
-        if (lines.size() != names.size())
+        if (qsizetype(lines.size()) != names.size())
             fail("a line was dropped, split or merged");
         bool ascii = true;
         for (const char c : bytes)
             ascii = ascii && static_cast<unsigned char>(c) < 0x80;
         for (std::size_t i = 0; ascii && i < lines.size(); ++i)
-            if (names[i] != QLatin1StringView(lines[i].data(), qsizetype(lines[i].size())))
+            if (names[qsizetype(i)] !=
+                QLatin1StringView(lines[i].data(), qsizetype(lines[i].size())))
                 fail("an ASCII name differs from its line");
     }
     return 0;
