@@ -11,7 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -49,31 +52,61 @@ void bothKinds(benchmark::internal::Benchmark *benchmark)
     benchmark->ArgNames({"names", "chinese"})->Args({1000000, 0})->Args({1000000, 1});
 }
 
-// The floor: the toolkit's own setPlainText of the text that the names box ends up with.
-void BM_TextFloor(benchmark::State &state)
+// The text that the names box ends up with after loading the names file at `path`.
+QString loadedText(const QString &path)
 {
-    const auto window = TStartedWindow(0).start();
-    const TNamesFile file(state.range(0), kindOf(state));
     TMemoryLineBox names;
     TMemoryLineBox result;
-    TDrawing(names, result).LoadNames(file.path());
-    const QString text = names.text();
-    for (auto _ : state)
-        window->MNames->setPlainText(text);
+    TDrawing(names, result).LoadNames(path);
+    return names.text();
 }
-BENCHMARK(BM_TextFloor)->Apply(bothKinds)->Unit(benchmark::kMillisecond);
 
+// The floor: the toolkit's own setPlainText of the same text into the names box of a window.
+double floorSeconds(const QString &text)
+{
+    const auto window = TStartedWindow(0).start();
+    const auto start = std::chrono::steady_clock::now();
+    window->MNames->setPlainText(text);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_TextFloor(benchmark::State &state)
+{
+    const TNamesFile file(state.range(0), kindOf(state));
+    const QString text = loadedText(file.path());
+    for (auto _ : state)
+        state.SetIterationTime(floorSeconds(text));
+}
+BENCHMARK(BM_TextFloor)->Apply(bothKinds)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The window started on the file: loading and the first draw. The speed of this machine drifts
+// by more than the difference sought, so each start is paired with a floor measured just before
+// it, and `over_floor` is the median of the pairs' ratios.
 void BM_WindowLoad(benchmark::State &state)
 {
     const TStartedWindow folder(state.range(0), kindOf(state));
+    const QString text = loadedText(folder.path());
+    std::vector<double> ratios;
     for (auto _ : state) {
+        const double floor = floorSeconds(text);
+        const auto start = std::chrono::steady_clock::now();
         auto window = folder.start();
-        state.PauseTiming();
+        const double load =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         window.reset();
-        state.ResumeTiming();
+        state.SetIterationTime(load);
+        ratios.push_back(load / floor);
     }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["over_floor"] = ratios[ratios.size() / 2];
+    state.counters["lowest"] = ratios.front();
+    state.counters["highest"] = ratios.back();
 }
-BENCHMARK(BM_WindowLoad)->Apply(bothKinds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowLoad)
+    ->Apply(bothKinds)
+    ->UseManualTime()
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WindowReveal(benchmark::State &state)
 {
