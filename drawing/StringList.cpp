@@ -109,7 +109,8 @@ QByteArray TStringList::joined() const
         return FText;
     QByteArray text;
     for (qsizetype i = 0; i < size(); ++i) {
-        text.append(utf8(i).data(), utf8(i).size());
+        const QUtf8StringView name = utf8(i);
+        text.append(name.data(), name.size());
         text.append('\n');
     }
     return text;
