@@ -9,8 +9,7 @@ namespace {
 
 void BM_LoadAndDraw(benchmark::State &state)
 {
-    const TNamesFile file(state.range(0),
-                          state.range(1) == 0 ? TNamesKind::Mixed : TNamesKind::Chinese);
+    const TNamesFile file(state.range(0), NamesKindOf(state.range(1)));
     for (auto _ : state) {
         TMemoryLineBox names;
         TMemoryLineBox result;

@@ -16,6 +16,12 @@
 // digits, so that nearly every name is distinct and the text is longer.
 enum class TNamesKind { Mixed, Chinese };
 
+// The kind a benchmark argument stands for: 0 mixed, anything else Chinese.
+inline TNamesKind NamesKindOf(long long argument)
+{
+    return argument == 0 ? TNamesKind::Mixed : TNamesKind::Chinese;
+}
+
 // `count` names of the given kind, CRLF line ends. Same count and kind, same file.
 inline QByteArray GenerateNamesFile(qsizetype count, TNamesKind kind = TNamesKind::Mixed)
 {

@@ -42,11 +42,6 @@ private:
 };
 
 // Benchmark arguments: how many names, and which kind of generated list (0 mixed, 1 Chinese).
-TNamesKind kindOf(const benchmark::State &state)
-{
-    return state.range(1) == 0 ? TNamesKind::Mixed : TNamesKind::Chinese;
-}
-
 void bothKinds(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->ArgNames({"names", "chinese"})->Args({1000000, 0})->Args({1000000, 1});
@@ -72,7 +67,7 @@ double floorSeconds(const QString &text)
 
 void BM_TextFloor(benchmark::State &state)
 {
-    const TNamesFile file(state.range(0), kindOf(state));
+    const TNamesFile file(state.range(0), NamesKindOf(state.range(1)));
     const QString text = loadedText(file.path());
     for (auto _ : state)
         state.SetIterationTime(floorSeconds(text));
@@ -84,7 +79,7 @@ BENCHMARK(BM_TextFloor)->Apply(bothKinds)->UseManualTime()->Unit(benchmark::kMil
 // it, and `over_floor` is the median of the pairs' ratios.
 void BM_WindowLoad(benchmark::State &state)
 {
-    const TStartedWindow folder(state.range(0), kindOf(state));
+    const TStartedWindow folder(state.range(0), NamesKindOf(state.range(1)));
     const QString text = loadedText(folder.path());
     std::vector<double> ratios;
     for (auto _ : state) {

@@ -41,6 +41,5 @@ void TMemoryLineBox::appendLines(TStringList lines)
         FLines = std::move(lines);
         return;
     }
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        append(lines, i);
+    TLineBox::appendLines(std::move(lines));
 }

@@ -99,9 +99,7 @@ TStringList NamesFromBytes(QByteArray bytes)
     // without taking in the line end after it, and an unmarked one is GB18030.
     if (QByteArrayView(bytes).isValidUtf8())
         return textNames(std::move(bytes));
-    const QString text = signedUtf8
-                             ? QStringDecoder(QStringConverter::Utf8, DecodeFlags).decode(bytes)
-                             : decodeGb18030(bytes);
+    const QString text = signedUtf8 ? Utf8Text(bytes) : decodeGb18030(bytes);
     bytes = QByteArray();
     return textNames(text.toUtf8());
 }

@@ -66,11 +66,7 @@ void TStringList::append(QStringView name)
     Q_ASSERT(!name.contains(u'\n'));
     if (empty())
         clear();
-    makeStarts();
-    // A list that ends before its array does drops the rest, which it cannot reach again.
-    FStarts.resize(FEnd);
-    FStarts.append(FText.size());
-    ++FEnd;
+    appendStart(FText.size());
     FText.append(name.toUtf8());
     FText.append('\n');
 }
@@ -97,10 +93,17 @@ void TStringList::append(const TStringList &other, qsizetype index)
         append(other[index]);
         return;
     }
-    FStarts.resize(FEnd);
-    FStarts.append(other.start(index));
-    ++FEnd;
+    appendStart(other.start(index));
     FWhole = false;
+}
+
+void TStringList::appendStart(qsizetype start)
+{
+    makeStarts();
+    // A list that ends before its array does drops the rest, which it cannot reach again.
+    FStarts.resize(FEnd);
+    FStarts.append(start);
+    ++FEnd;
 }
 
 QByteArray TStringList::joined() const

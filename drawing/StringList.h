@@ -86,6 +86,8 @@ private:
             findStarts();
     }
     void findStarts() const;
+    // Adds an entry that begins at `start` of FText.
+    void appendStart(qsizetype start);
     qsizetype start(qsizetype index) const
     {
         makeStarts();

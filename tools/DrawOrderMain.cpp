@@ -113,8 +113,5 @@ int main(int argc, char **argv)
         }
         out.writeLine("\x1e");
     }
-    const int status = out.flush() ? 0 : 1;
-    // Nothing is left to do: the system takes the memory back at once, where freeing a million
-    // names one by one would only keep the caller waiting.
-    std::_Exit(status);
+    return out.flush() ? 0 : 1;
 }

@@ -94,9 +94,7 @@ bool TMemo::endsUnfinished() const
 
 void TMemo::append(const TStringList &names, qsizetype index)
 {
-    QString text = appendedText(!endsUnfinished(), names, index, index + 1);
-    keepOnOneLine(text);
-    insertAtEnd(text);
+    insertAtEnd(names, index, index + 1);
 }
 
 void TMemo::appendLines(TStringList lines)
@@ -113,13 +111,13 @@ void TMemo::appendLines(TStringList lines)
             FLines = std::move(lines);
         return;
     }
-    QString text = appendedText(!endsUnfinished(), lines, 0, lines.size());
-    keepOnOneLine(text);
-    insertAtEnd(text);
+    insertAtEnd(lines, 0, lines.size());
 }
 
-void TMemo::insertAtEnd(const QString &text)
+void TMemo::insertAtEnd(const TStringList &lines, qsizetype first, qsizetype last)
 {
+    QString text = appendedText(!endsUnfinished(), lines, first, last);
+    keepOnOneLine(text);
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(text);

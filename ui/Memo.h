@@ -29,7 +29,8 @@ public:
 
 private:
     bool endsUnfinished() const;
-    void insertAtEnd(const QString &text);
+    // Appends entries [first, last) of `lines` after the text, as one step.
+    void insertAtEnd(const TStringList &lines, qsizetype first, qsizetype last);
 
     // The lines of the text as it stood when last read or filled; dropped at any change.
     mutable std::optional<TStringList> FLines;
