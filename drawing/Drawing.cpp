@@ -91,5 +91,5 @@ void TDrawing::Shuffle()
 
 void TDrawing::LoadNames(const QString &FileName)
 {
-    MNames.appendLines(NamesFromBytes(ReadNamesFile(FileName)));
+    MNames.appendLines(NamesFromBytes(ReadNamesFile(FileName), FCodePage));
 }

@@ -2,6 +2,7 @@
 // they run the same with or without a window.
 #pragma once
 
+#include "LegacyCodePage.h"
 #include "LineBox.h"
 
 #include <QString>
@@ -15,8 +16,11 @@ public:
     static inline const QString NamesFileName = QStringLiteral("名单.txt");
 
     // `names` is the list drawn from; `result` receives the revealed names. Both must outlive
-    // the drawing.
-    TDrawing(TLineBox &names, TLineBox &result) : MNames(names), MResult(result) {}
+    // the drawing. Names files without a mark of their encoding are read in `codePage`.
+    TDrawing(TLineBox &names, TLineBox &result, int codePage = LegacyCodePage())
+        : MNames(names), MResult(result), FCodePage(codePage)
+    {
+    }
 
     // The handlers take the object that raised the event and ignore it.
     // Window created: loads the names file into the names box and draws the first order. A
@@ -34,6 +38,7 @@ public:
     // now, from a generator seeded afresh from the system's entropy source.
     void Shuffle();
     // Appends every name of the file to the names box, in file order. Throws EInOutError.
+    // Text without a mark of its encoding is read in the drawing's code page.
     void LoadNames(const QString &FileName);
 
     // How many drawn names are not yet revealed.
@@ -48,6 +53,7 @@ public:
 private:
     TLineBox &MNames;
     TLineBox &MResult;
+    const int FCodePage;
     TStringList FPool;
     TStringList FOrder;
 };

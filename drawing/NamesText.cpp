@@ -1,13 +1,11 @@
 // Encoding detection, decoding and the line rules of names files.
 #include "NamesText.h"
 
+#include "CodePageText.h"
+
 #include <QString>
 #include <QStringDecoder>
 
-#include <unicode/ucnv.h>
-
-#include <memory>
-#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -46,33 +44,9 @@ void replaceLoneSurrogates(QString &text)
     }
 }
 
-// GB18030 through ICU's own converter rather than QStringDecoder, so that it decodes alike on
-// every platform, Qt built with ICU or not. A byte that does not decode becomes U+FFFD and never
-// takes in a line feed, carriage return or 0x1A after it: those are single bytes that no GB18030
-// sequence contains, so the line rules apply to the decoded text as they would to the bytes.
-QString decodeGb18030(QByteArrayView bytes)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UConverter, decltype(&ucnv_close)> converter(
-        ucnv_open("GB18030", &status), &ucnv_close);
-    if (U_FAILURE(status))
-        throw std::runtime_error("This program cannot decode GB18030 text");
-
-    // Every sequence of one to four bytes gives at most one UTF-16 unit per byte.
-    QString text(bytes.size(), Qt::Uninitialized);
-    const char *source = bytes.data();
-    auto *target = reinterpret_cast<UChar *>(text.data());
-    ucnv_toUnicode(converter.get(), &target, target + text.size(), &source, source + bytes.size(),
-                   nullptr, true, &status);
-    if (U_FAILURE(status))
-        throw std::runtime_error(u_errorName(status));
-    text.truncate(target - reinterpret_cast<UChar *>(text.data()));
-    return text;
-}
-
 } // namespace
 
-TStringList NamesFromBytes(QByteArray bytes)
+TStringList NamesFromBytes(QByteArray bytes, int codePage)
 {
     if (startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF")) {
         QStringDecoder utf16(bytes.front() == '\xFF' ? QStringConverter::Utf16LE
@@ -87,7 +61,7 @@ TStringList NamesFromBytes(QByteArray bytes)
     }
 
     // Nothing after a 0x1A byte is text, so it has no say in the encoding either. In UTF-8 and
-    // GB18030 that byte is always the character U+001A, never part of another.
+    // every legacy code page that byte is always the character U+001A, never part of another.
     const bool signedUtf8 = startsWith(bytes, "\xEF\xBB\xBF");
     if (signedUtf8)
         bytes.remove(0, 3);
@@ -96,10 +70,10 @@ TStringList NamesFromBytes(QByteArray bytes)
 
     // Valid UTF-8 is what the names are kept in: the bytes are the names' text as they stand.
     // Otherwise a file marked as UTF-8 is decoded as UTF-8, whose decoder replaces a bad sequence
-    // without taking in the line end after it, and an unmarked one is GB18030.
+    // without taking in the line end after it, and an unmarked one is in the legacy code page.
     if (QByteArrayView(bytes).isValidUtf8())
         return textNames(std::move(bytes));
-    const QString text = signedUtf8 ? Utf8Text(bytes) : decodeGb18030(bytes);
+    const QString text = signedUtf8 ? Utf8Text(bytes) : DecodeCodePage(bytes, codePage);
     bytes = QByteArray();
     return textNames(text.toUtf8());
 }

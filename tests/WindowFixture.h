@@ -68,12 +68,13 @@ public:
     }
 
     // Creates the window with this folder as the working folder, as the program does, and shows
-    // it once it is created.
-    std::unique_ptr<TForm1> start() const
+    // it once it is created. Names files are read as on a system of `codePage`, whatever this
+    // one's is.
+    std::unique_ptr<TForm1> start(int codePage = ChineseCodePage) const
     {
         const QString previous = QDir::currentPath();
         QDir::setCurrent(FDir.path());
-        auto window = std::make_unique<TForm1>();
+        auto window = std::make_unique<TForm1>(codePage);
         QDir::setCurrent(previous);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))

@@ -1,4 +1,5 @@
 // Names from the bytes of a names file: line rules and encodings, byte for byte.
+#include "LegacyCodePage.h"
 #include "NamesText.h"
 
 #include <QTest>
@@ -16,9 +17,10 @@ template <qsizetype N> QByteArray bytes(const char (&text)[N])
 
 const QString Replacement(QChar::ReplacementCharacter);
 
+// The names of a file on a system whose legacy code page is 936, as the tool's first users'.
 QStringList names(const QByteArray &file)
 {
-    return NamesFromBytes(file).toStringList();
+    return NamesFromBytes(file, ChineseCodePage).toStringList();
 }
 
 } // namespace

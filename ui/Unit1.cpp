@@ -92,10 +92,9 @@ void designButton(QPushButton *button, const char *objectName, const QString &ca
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
-    : QWidget(parent), MNames(new TMemo(this)), Button1(new QPushButton(this)),
-      MResult(new TMemo(this)), Button2(new QPushButton(this)), FDrawing(*MNames, *MResult),
-      FNotices(this)
+TForm1::TForm1(int codePage)
+    : MNames(new TMemo(this)), Button1(new QPushButton(this)), MResult(new TMemo(this)),
+      Button2(new QPushButton(this)), FDrawing(*MNames, *MResult, codePage), FNotices(this)
 {
     LoadDesign();
     connect(Button1, &QPushButton::clicked, this, [this] {

@@ -1,9 +1,13 @@
-// Fuzz target for the names file reader: arbitrary bytes through decoding and the line rules.
-// Besides crashes, leaks and undefined behaviour it stops on any broken promise of the reader.
+// Fuzz target for the names file reader: arbitrary bytes through decoding and the line rules, in
+// every legacy code page. Besides crashes, leaks and undefined behaviour it stops on any broken
+// promise of the reader.
 #include "NamesText.h"
 
 #include <QString>
 
+#include <unicode/ucnv.h>
+
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -48,13 +52,37 @@ bool startsWith(std::string_view bytes, std::string_view prefix)
     return bytes.substr(0, prefix.size()) == prefix;
 }
 
-} // namespace
+constexpr std::array CodePages{874,  932,  936,  949,  950,  1250, 1251,
+                               1252, 1253, 1254, 1255, 1256, 1257, 1258};
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+// The names of a file that is neither UTF-16 nor UTF-8, as read before there were code pages
+// besides 936: GB18030 by ICU's converter as it comes, then the line rules.
+QStringList gb18030Names(std::string_view bytes)
 {
-    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    bytes = bytes.substr(0, bytes.find('\x1A'));
+    UErrorCode status = U_ZERO_ERROR;
+    UConverter *converter = ucnv_open("GB18030", &status);
+    QString text(qsizetype(bytes.size()), Qt::Uninitialized);
+    const int32_t length =
+        ucnv_toUChars(converter, reinterpret_cast<UChar *>(text.data()), int32_t(text.size()),
+                      bytes.data(), int32_t(bytes.size()), &status);
+    ucnv_close(converter);
+    if (U_FAILURE(status))
+        fail("GB18030 does not decode");
+    text.truncate(length);
+    if (!text.isEmpty() && !text.endsWith(u'\n'))
+        text.append(u'\n');
+    text.remove(u'\r');
+    QStringList names = text.split(u'\n');
+    names.removeLast();
+    return names;
+}
+
+// Every promise of the reader for one file read in one code page.
+void checkNames(std::string_view bytes, int codePage)
+{
     const QByteArray file(bytes.data(), qsizetype(bytes.size()));
-    const QStringList names = NamesFromBytes(file).toStringList();
+    const QStringList names = NamesFromBytes(file, codePage).toStringList();
 
     for (const QString &name : names) {
         if (name.contains(u'\n') || name.contains(u'\r'))
@@ -69,10 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // What follows the end of the text has no say: cut it off, and nothing may change.
     qsizetype end = -1;
     if (utf16) {
-        for (std::size_t i = 2; i + 1 < size; i += 2) {
-            const bool littleEndian = data[0] == 0xFF;
+        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+            const auto byte = [&](std::size_t at) { return unsigned(std::uint8_t(bytes[at])); };
             const unsigned unit =
-                littleEndian ? data[i] | data[i + 1] << 8 : data[i] << 8 | data[i + 1];
+                bytes[0] == '\xFF' ? byte(i) | byte(i + 1) << 8 : byte(i) << 8 | byte(i + 1);
             if (unit == 0x1A) {
                 end = qsizetype(i);
                 break;
@@ -81,23 +109,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } else if (const auto at = bytes.find('\x1A'); at != std::string_view::npos) {
         end = qsizetype(at);
     }
-    if (end >= 0 && NamesFromBytes(file.first(end)).toStringList() != names)
+    if (end >= 0 && NamesFromBytes(file.first(end), codePage).toStringList() != names)
         fail("bytes after the end of the text changed the names");
+    if (utf16)
+        return;
 
-    if (!utf16) {
-        // Line ends are single bytes in UTF-8 and GB18030: whatever the bytes between them, the
-        // names are exactly as many as the lines.
-        const std::string_view body = startsWith(bytes, "\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
-        const std::vector<std::string> lines = referenceLines(body);
-        if (qsizetype(lines.size()) != names.size())
-            fail("a line was dropped, split or merged");
-        bool ascii = true;
-        for (const char c : bytes)
-            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-        for (std::size_t i = 0; ascii && i < lines.size(); ++i)
-            if (names[qsizetype(i)] !=
-                QLatin1StringView(lines[i].data(), qsizetype(lines[i].size())))
-                fail("an ASCII name differs from its line");
-    }
+    // Line ends are single bytes in UTF-8 and in every code page: whatever the bytes between them,
+    // the names are exactly as many as the lines.
+    const bool signedUtf8 = startsWith(bytes, "\xEF\xBB\xBF");
+    const std::string_view body = signedUtf8 ? bytes.substr(3) : bytes;
+    const std::vector<std::string> lines = referenceLines(body);
+    if (qsizetype(lines.size()) != names.size())
+        fail("a line was dropped, split or merged");
+    bool ascii = true;
+    for (const char c : bytes)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    for (std::size_t i = 0; ascii && i < lines.size(); ++i)
+        if (names[qsizetype(i)] != QLatin1StringView(lines[i].data(), qsizetype(lines[i].size())))
+            fail("an ASCII name differs from its line");
+
+    // Code page 936 reads as it always has.
+    const std::string_view text = body.substr(0, body.find('\x1A'));
+    const bool utf8 = QByteArrayView(text.data(), qsizetype(text.size())).isValidUtf8();
+    if (codePage == 936 && !signedUtf8 && !utf8 && gb18030Names(bytes) != names)
+        fail("code page 936 reads other names than GB18030 did");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    for (const int codePage : CodePages)
+        checkNames(bytes, codePage);
     return 0;
 }

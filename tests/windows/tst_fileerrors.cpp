@@ -148,7 +148,7 @@ void TestFileErrors::folderWithAChineseName()
     QVERIFY(QDir::setCurrent(folder));
     TMemoryLineBox names;
     TMemoryLineBox result;
-    TDrawing drawing(names, result);
+    TDrawing drawing(names, result, ChineseCodePage);
     drawing.FormCreate();
     QDir::setCurrent(previous);
     QCOMPARE(names.lineList(), (QStringList{u"张三"_s, u"李四"_s}));

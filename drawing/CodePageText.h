@@ -1,0 +1,15 @@
+// Text in a legacy code page, decoded with ICU's converters.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+// `bytes` as text of the Windows code page `codePage`. 936, and any code page without a converter
+// here, is read as GB18030. A sequence that does not decode becomes one U+FFFD and never takes in
+// a line feed, carriage return or 0x1A after it: in every one of these code pages those are
+// characters of one byte, never part of a longer sequence.
+//
+// Text in the double-byte code pages of Japanese, Korean and Traditional Chinese (932, 949, 950)
+// that does not decode there, but is all valid GB18030, is read as GB18030: it is a names file of
+// simplified Chinese users, opened on another system.
+QString DecodeCodePage(QByteArrayView bytes, int codePage);
