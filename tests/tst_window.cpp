@@ -41,6 +41,8 @@ private slots:
     void chineseAndLatinLinesOfOneHeight();
     void languages_data();
     void languages();
+    void noticesInTheLanguage_data();
+    void noticesInTheLanguage();
 
 private:
     // Starts the window in the test's folder, holding `names` as its names file unless null.
@@ -382,6 +384,24 @@ void TestWindow::languages_data()
     QTest::newRow("Chinese") << u"zh_CN"_s << u"名单"_s << u"下一个名字"_s << u"撤消(&U)"_s
                              << u"确定"_s;
     QTest::newRow("English") << u"en_US"_s << u"Names"_s << u"Next name"_s << u"&Undo"_s << u"OK"_s;
+    QTest::newRow("Traditional Chinese")
+        << u"zh_TW"_s << u"名單"_s << u"下一個名字"_s << u"復原(&U)"_s << u"確定"_s;
+    QTest::newRow("Hong Kong reads Taiwan's")
+        << u"zh_HK"_s << u"名單"_s << u"下一個名字"_s << u"復原(&U)"_s << u"確定"_s;
+    QTest::newRow("Japanese") << u"ja_JP"_s << u"名前リスト"_s << u"次の名前"_s
+                              << u"元に戻す(&U)"_s << u"OK"_s;
+    QTest::newRow("Korean") << u"ko_KR"_s << u"이름 목록"_s << u"다음 이름"_s
+                            << u"실행 취소(&U)"_s << u"확인"_s;
+    QTest::newRow("German") << u"de_AT"_s << u"Namen"_s << u"Nächster Name"_s << u"&Rückgängig"_s
+                            << u"OK"_s;
+    QTest::newRow("French") << u"fr_FR"_s << u"Noms"_s << u"Nom suivant"_s << u"&Annuler"_s
+                            << u"OK"_s;
+    QTest::newRow("Spanish") << u"es_MX"_s << u"Nombres"_s << u"Siguiente nombre"_s
+                             << u"&Deshacer"_s << u"Aceptar"_s;
+    QTest::newRow("Russian") << u"ru_RU"_s << u"Имена"_s << u"Следующее имя"_s
+                             << u"&Отменить действие"_s << u"OK"_s;
+    QTest::newRow("Polish") << u"pl_PL"_s << u"Imiona"_s << u"Następne imię"_s << u"&Cofnij"_s
+                            << u"OK"_s;
 }
 
 void TestWindow::languages()
@@ -406,6 +426,37 @@ void TestWindow::languages()
     QCOMPARE(w.Button2->text(), u"重来"_s);
     QCOMPARE(seen.text, u"File not found."_s);
     QCOMPARE(seen.okText, ok);
+}
+
+void TestWindow::noticesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("names");
+    QTest::addColumn<QString>("notice");
+
+    // Each plural form of the languages that have more than one.
+    QTest::newRow("Russian, one") << u"ru_RU"_s << 1 << u"Новая жеребьёвка: 1 имя."_s;
+    QTest::newRow("Russian, few") << u"ru_RU"_s << 3 << u"Новая жеребьёвка: 3 имени."_s;
+    QTest::newRow("Russian, many") << u"ru_RU"_s << 5 << u"Новая жеребьёвка: 5 имён."_s;
+    QTest::newRow("Polish, few") << u"pl_PL"_s << 2 << u"Nowe losowanie: 2 imiona."_s;
+    QTest::newRow("Polish, many") << u"pl_PL"_s << 12 << u"Nowe losowanie: 12 imion."_s;
+    QTest::newRow("French, one") << u"fr_FR"_s << 1 << u"Nouveau tirage de 1 nom."_s;
+    QTest::newRow("Spanish, other") << u"es_ES"_s << 2 << u"Nuevo sorteo de 2 nombres."_s;
+    QTest::newRow("Japanese") << u"ja_JP"_s << 2 << u"2 人の名前で新しく抽選しました。"_s;
+}
+
+void TestWindow::noticesInTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, names);
+    QFETCH(QString, notice);
+
+    const TTranslations translations{QLocale(locale)};
+    TForm1 &w = start(QByteArray("A\n").repeated(names));
+    w.Button2->click();
+    const QList<TSpokenNotice *> notices = w.findChildren<TSpokenNotice *>();
+    QVERIFY(!notices.isEmpty());
+    QCOMPARE(notices.last()->accessibleName(), notice);
 }
 
 QTEST_MAIN(TestWindow)

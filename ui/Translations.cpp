@@ -6,8 +6,22 @@
 
 using namespace Qt::StringLiterals;
 
-TTranslations::TTranslations(const QLocale &locale)
+namespace {
+
+// Traditional Chinese is translated once, as written in Taiwan, for Hong Kong and Macao as well.
+QLocale translatedLocale(const QLocale &locale)
 {
+    if (locale.language() == QLocale::Chinese &&
+        locale.script() == QLocale::TraditionalChineseScript)
+        return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
+    return locale;
+}
+
+} // namespace
+
+TTranslations::TTranslations(const QLocale &systemLocale)
+{
+    const QLocale locale = translatedLocale(systemLocale);
     if (FQt.load(locale, u"qtbase"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&FQt);
     // English, where no other language is had, still needs its plural forms.
