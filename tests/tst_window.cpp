@@ -388,10 +388,10 @@ void TestWindow::languages_data()
         << u"zh_TW"_s << u"名單"_s << u"下一個名字"_s << u"復原(&U)"_s << u"確定"_s;
     QTest::newRow("Hong Kong reads Taiwan's")
         << u"zh_HK"_s << u"名單"_s << u"下一個名字"_s << u"復原(&U)"_s << u"確定"_s;
-    QTest::newRow("Japanese") << u"ja_JP"_s << u"名前リスト"_s << u"次の名前"_s
-                              << u"元に戻す(&U)"_s << u"OK"_s;
-    QTest::newRow("Korean") << u"ko_KR"_s << u"이름 목록"_s << u"다음 이름"_s
-                            << u"실행 취소(&U)"_s << u"확인"_s;
+    QTest::newRow("Japanese") << u"ja_JP"_s << u"名前リスト"_s << u"次の名前"_s << u"元に戻す(&U)"_s
+                              << u"OK"_s;
+    QTest::newRow("Korean") << u"ko_KR"_s << u"이름 목록"_s << u"다음 이름"_s << u"실행 취소(&U)"_s
+                            << u"확인"_s;
     QTest::newRow("German") << u"de_AT"_s << u"Namen"_s << u"Nächster Name"_s << u"&Rückgängig"_s
                             << u"OK"_s;
     QTest::newRow("French") << u"fr_FR"_s << u"Noms"_s << u"Nom suivant"_s << u"&Annuler"_s
