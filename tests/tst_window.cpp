@@ -1,5 +1,6 @@
 // The main window on the offscreen platform: its design, its line boxes, draws through its
 // buttons, and the error box of a missing names file.
+#include "HeardNotices.h"
 #include "ShowException.h"
 #include "Sorted.h"
 #include "Translations.h"
@@ -41,6 +42,7 @@ private slots:
     void chineseAndLatinLinesOfOneHeight();
     void languages_data();
     void languages();
+    void noticesOfADraw();
     void noticesInTheLanguage_data();
     void noticesInTheLanguage();
 
@@ -428,6 +430,25 @@ void TestWindow::languages()
     QCOMPARE(seen.okText, ok);
 }
 
+void TestWindow::noticesOfADraw()
+{
+    const TTranslations english{QLocale(u"en_US"_s)};
+    TForm1 &w = start("Abelard\n\n");
+    const THeardNotices heard;
+    const QStringList order = w.drawing().Order();
+    for (int press = 0; press < 3; ++press)
+        w.Button1->click();
+    w.Button2->click();
+
+    const auto spoken = [](const QString &name) { return name.isEmpty() ? u"empty line"_s : name; };
+    QCOMPARE(heard.notices(),
+             (QStringList{spoken(order[0]), spoken(order[1]) + u". Every name has been drawn."_s,
+                          u"New draw of 2 names."_s}));
+    // The controls keep their own words.
+    QCOMPARE(w.Button1->accessibleName(), u"Next name"_s);
+    QCOMPARE(w.Button1->text(), u"-->"_s);
+}
+
 void TestWindow::noticesInTheLanguage_data()
 {
     QTest::addColumn<QString>("locale");
@@ -453,10 +474,9 @@ void TestWindow::noticesInTheLanguage()
 
     const TTranslations translations{QLocale(locale)};
     TForm1 &w = start(QByteArray("A\n").repeated(names));
+    const THeardNotices heard;
     w.Button2->click();
-    const QList<TSpokenNotice *> notices = w.findChildren<TSpokenNotice *>();
-    QVERIFY(!notices.isEmpty());
-    QCOMPARE(notices.last()->accessibleName(), notice);
+    QCOMPARE(heard.notices(), QStringList{notice});
 }
 
 QTEST_MAIN(TestWindow)

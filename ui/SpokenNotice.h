@@ -5,17 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
-// An empty widget whose accessible role is a notification, named with its text. Screen readers
-// speak a notification as soon as it appears, wherever the focus is.
-class TSpokenNotice final : public QWidget {
-    Q_OBJECT
-
-public:
-    TSpokenNotice(QWidget *parent, const QString &text);
-};
-
-// The notices of the draws. Each is a notification of its own: a screen reader takes a second
-// appearance of the same object for the first one again and says nothing.
+// The notices of the draws, spoken wherever the focus is in the window. How a notice reaches the
+// screen reader is the platform's: a notification object of its own on Linux (AT-SPI), a UI
+// Automation notification on Windows.
 class TSpokenNotices {
     Q_DECLARE_TR_FUNCTIONS(TSpokenNotices)
 
@@ -28,8 +20,10 @@ public:
     void newDraw(qsizetype count);
 
 private:
+    // Hands `text` to the screen reader, in the platform's way.
     void say(const QString &text);
 
     QWidget *FWindow;
-    QPointer<TSpokenNotice> FShown;
+    // The notice said last, where each notice is a widget of its own.
+    QPointer<QWidget> FShown;
 };

@@ -46,7 +46,9 @@ at a time: a teacher calling on students, a club drawing lots, a company
 drawing prize winners.
 .
 The list is read from the file 名单.txt in the working directory, one name a
-line, in UTF-8, UTF-16 or GB18030, and can be edited in the window. Each
+line, in UTF-8, UTF-16 or the legacy code page of the locale's language
+(GB18030 for Chinese, Windows-1252 for Western European languages, and
+so on), and can be edited in the window. Each
 press of the arrow button reveals the next name; the second button draws a
 new order from the list as it then stands. A screen reader speaks each name
 as it is revealed.")

@@ -1,9 +1,19 @@
-// The screen reader's notices: a new notification widget for each, shown once.
+// Notices for AT-SPI screen readers: a new notification widget for each, shown once.
 #include "SpokenNotice.h"
 
 #include <QAccessibleWidget>
 
 namespace {
+
+// An empty widget whose accessible role is a notification, named with its text. Screen readers
+// speak a notification as soon as it appears, wherever the focus is; a second appearance of the
+// same object they take for the first one again and say nothing, so each notice is a new one.
+class TSpokenNotice final : public QWidget {
+    Q_OBJECT
+
+public:
+    TSpokenNotice(QWidget *parent, const QString &text);
+};
 
 QAccessibleInterface *noticeInterface(const QString &className, QObject *object)
 {
@@ -11,8 +21,6 @@ QAccessibleInterface *noticeInterface(const QString &className, QObject *object)
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
 }
-
-} // namespace
 
 TSpokenNotice::TSpokenNotice(QWidget *parent, const QString &text) : QWidget(parent)
 {
@@ -23,16 +31,7 @@ TSpokenNotice::TSpokenNotice(QWidget *parent, const QString &text) : QWidget(par
     setAccessibleName(text);
 }
 
-void TSpokenNotices::nameRevealed(const QString &name, bool last)
-{
-    const QString spoken = name.trimmed().isEmpty() ? tr("empty line") : name;
-    say(last ? tr("%1. Every name has been drawn.").arg(spoken) : spoken);
-}
-
-void TSpokenNotices::newDraw(qsizetype count)
-{
-    say(tr("New draw of %n name(s).", nullptr, int(qMin<qsizetype>(count, INT_MAX))));
-}
+} // namespace
 
 void TSpokenNotices::say(const QString &text)
 {
@@ -41,3 +40,5 @@ void TSpokenNotices::say(const QString &text)
     FShown = new TSpokenNotice(FWindow, text);
     FShown->show();
 }
+
+#include "SpokenNotice.moc"
