@@ -14,23 +14,30 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// ICU's name of the Windows table of each code page.
-QByteArray converterName(int codePage)
+using TConverter = std::unique_ptr<UConverter, decltype(&ucnv_close)>;
+
+// ICU's converter of the Windows table of `codePage`, which stops at the first character that
+// it cannot convert either way.
+TConverter strictConverter(int codePage)
 {
-    return codePage == ChineseCodePage ? "GB18030"_ba
-                                       : "windows-"_ba + QByteArray::number(codePage);
+    const QByteArray name =
+        codePage == ChineseCodePage ? "GB18030"_ba : "windows-"_ba + QByteArray::number(codePage);
+    UErrorCode status = U_ZERO_ERROR;
+    TConverter converter(ucnv_open(name.constData(), &status), &ucnv_close);
+    if (U_FAILURE(status))
+        qFatal("ICU has no converter %s", name.constData());
+    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                          &status);
+    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                        &status);
+    return converter;
 }
 
 // `text` in `codePage`, made by ICU's encoder; empty where a character has no code there.
 QByteArray encoded(const QString &text, int codePage)
 {
+    const TConverter converter = strictConverter(codePage);
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UConverter, decltype(&ucnv_close)> converter(
-        ucnv_open(converterName(codePage).constData(), &status), &ucnv_close);
-    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
-                          &status);
-    if (U_FAILURE(status))
-        return {};
     QByteArray bytes(text.size() * 4, Qt::Uninitialized);
     const int32_t length = ucnv_fromUChars(converter.get(), bytes.data(), int32_t(bytes.size()),
                                            reinterpret_cast<const UChar *>(text.utf16()),
@@ -55,11 +62,8 @@ QStringList read(const QByteArray &file, int codePage)
 // Whether ICU's own table of `codePage` decodes every byte of `bytes`.
 bool decodesWhole(const QByteArray &bytes, int codePage)
 {
+    const TConverter converter = strictConverter(codePage);
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UConverter, decltype(&ucnv_close)> converter(
-        ucnv_open(converterName(codePage).constData(), &status), &ucnv_close);
-    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
-                        &status);
     QList<UChar> text(bytes.size() + 1);
     ucnv_toUChars(converter.get(), text.data(), int32_t(text.size()), bytes.constData(),
                   int32_t(bytes.size()), &status);
