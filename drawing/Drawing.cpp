@@ -27,8 +27,6 @@ std::mt19937_64 freshGenerator()
 
 void TDrawing::FormCreate(QObject *)
 {
-    FPool.clear();
-    FOrder.clear();
     LoadNames(NamesFileName);
     Shuffle();
 }

@@ -45,10 +45,8 @@ public:
     qsizetype Remaining() const { return qsizetype(FOrder.size()); }
     // The name the next reveal will append; only while Remaining() is above 0.
     QString Next() const { return FOrder.front(); }
-    // Copies, for a look at the state: the drawn names not yet revealed, next first; and the
-    // pool a draw picks from, which is empty whenever no draw runs.
+    // A copy, for a look at the state: the drawn names not yet revealed, next first.
     QStringList Order() const { return FOrder.toStringList(); }
-    QStringList Pool() const { return FPool.toStringList(); }
 
 private:
     TLineBox &MNames;

@@ -2,7 +2,7 @@
 #include "InOutError.h"
 
 EInOutError::EInOutError(int errorCode, const QString &message)
-    : std::runtime_error(message.toStdString()), ErrorCode(errorCode), Message(message)
+    : std::runtime_error(message.toStdString()), ErrorCode(errorCode)
 {
 }
 

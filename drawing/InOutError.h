@@ -16,6 +16,9 @@ public:
 
     EInOutError(int errorCode, const QString &message);
 
+    // The message that names the cause.
+    QString Message() const { return QString::fromUtf8(what()); }
+
     // The error of a number: the causes above with their own messages, any other number as
     // "I/O error N".
     static EInOutError ofCode(int errorCode);
@@ -23,5 +26,4 @@ public:
     static EInOutError otherError(int errorCode);
 
     int ErrorCode;
-    QString Message;
 };

@@ -22,7 +22,7 @@ inline void checkLoadFails(const QString &path, int errorCode, const QString &me
         QFAIL("no error raised");
     } catch (const EInOutError &error) {
         QCOMPARE(error.ErrorCode, errorCode);
-        QCOMPARE(error.Message, message);
+        QCOMPARE(error.Message(), message);
         QCOMPARE(QString::fromUtf8(error.what()), message);
     }
     QCOMPARE(names.count(), 0);

@@ -56,7 +56,6 @@ void TestDrawing::drawIsAPermutationOfTheNamesBox()
     boxes.Drawing.Shuffle();
     QCOMPARE(boxes.Result.text(), QString());
     QCOMPARE(sorted(boxes.Drawing.Order()), sorted(lines));
-    QVERIFY(boxes.Drawing.Pool().isEmpty());
     QCOMPARE(boxes.Names.text(), names);
 }
 
@@ -114,7 +113,6 @@ void TestDrawing::newDrawMidwayStartsOver()
     boxes.Drawing.Button2Click();
     QCOMPARE(boxes.Result.count(), 0);
     QCOMPARE(sorted(boxes.Drawing.Order()), boxes.Names.lineList());
-    QVERIFY(boxes.Drawing.Pool().isEmpty());
 }
 
 void TestDrawing::destroyLetsGoOfTheLists()
@@ -124,7 +122,6 @@ void TestDrawing::destroyLetsGoOfTheLists()
     boxes.Drawing.Button1Click();
     boxes.Drawing.FormDestroy();
     QCOMPARE(boxes.Drawing.Remaining(), 0);
-    QVERIFY(boxes.Drawing.Pool().isEmpty());
     boxes.Drawing.Button1Click();
     QCOMPARE(boxes.Result.count(), 1);
 }

@@ -90,7 +90,7 @@ int main(int argc, char **argv)
     try {
         drawing.LoadNames(QString::fromLocal8Bit(argv[1]));
     } catch (const EInOutError &error) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(ShownMessage(error.Message)));
+        std::fprintf(stderr, "%s\n", qUtf8Printable(ShownMessage(error.Message())));
         return 1;
     }
 

@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     TForm1 window;
     Form1 = &window;
     window.show();
-    application.exec();
+    const int status = application.exec();
     Form1 = nullptr;
-    return 0;
+    return status;
 }

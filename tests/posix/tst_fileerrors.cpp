@@ -2,12 +2,15 @@
 // number and message.
 #include "FolderError.h"
 #include "LoadFailure.h"
+#include "ShownMessage.h"
 #include "WriteFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fstream>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -24,6 +27,7 @@ private slots:
     void failureNamesItsCause();
     void tooManyOpenFiles();
     void unreadableFile();
+    void outOfMemory();
 
 private:
     std::unique_ptr<QTemporaryDir> FDir;
@@ -91,7 +95,7 @@ void TestFileErrors::tooManyOpenFiles()
         TDrawing(names, result).LoadNames(path);
     } catch (const EInOutError &error) {
         errorCode = error.ErrorCode;
-        message = error.Message;
+        message = error.Message();
     }
     QCOMPARE(setrlimit(RLIMIT_NOFILE, &saved), 0);
     QCOMPARE(errorCode, 4);
@@ -116,7 +120,7 @@ void TestFileErrors::unreadableFile()
             TDrawing(names, result).LoadNames(path);
             return 0;
         } catch (const EInOutError &error) {
-            return error.Message == u"File access denied"_s ? error.ErrorCode : 100;
+            return error.Message() == u"File access denied"_s ? error.ErrorCode : 100;
         }
     };
     if (::geteuid() != 0) {
@@ -137,6 +141,54 @@ void TestFileErrors::unreadableFile()
     if (WEXITSTATUS(status) == 101)
         QSKIP("this system does not let the test drop its privileges");
     QCOMPARE(WEXITSTATUS(status), 5);
+}
+
+// The process's address space in bytes, as the kernel counts it against RLIMIT_AS.
+static rlim_t addressSpace()
+{
+    std::ifstream statm("/proc/self/statm");
+    unsigned long pages = 0;
+    statm >> pages;
+    return rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE));
+}
+
+void TestFileErrors::outOfMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer needs more address space than the limit leaves");
+#endif
+    // A names file larger than the memory the process may still take; sparse, so it costs no disk.
+    const QString path = FDir->filePath(TDrawing::NamesFileName);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(qint64(1) << 30));
+    file.close();
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = addressSpace() + (rlim_t(512) << 20);
+        if (::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(101);
+        TMemoryLineBox names(u"typed\n"_s);
+        TMemoryLineBox result;
+        TDrawing drawing(names, result);
+        try {
+            drawing.LoadNames(path);
+            ::_exit(102);
+        } catch (const std::bad_alloc &error) {
+            if (ShownMessage(error) != u"Out of memory."_s)
+                ::_exit(103);
+        }
+        // Nothing was appended, and a draw goes on as ever.
+        drawing.Button2Click();
+        ::_exit(names.lineList() == QStringList{u"typed"_s} && drawing.Remaining() == 1 ? 0 : 104);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 QTEST_GUILESS_MAIN(TestFileErrors)
