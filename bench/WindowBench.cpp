@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <benchmark/benchmark.h>
 
@@ -29,10 +30,9 @@ public:
     std::unique_ptr<TForm1> start() const
     {
         const QString previous = QDir::currentPath();
+        const auto back = qScopeGuard([&previous] { QDir::setCurrent(previous); });
         QDir::setCurrent(FFile.folder());
-        auto window = std::make_unique<TForm1>();
-        QDir::setCurrent(previous);
-        return window;
+        return std::make_unique<TForm1>();
     }
 
     const QString &path() const { return FFile.path(); }

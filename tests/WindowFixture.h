@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Unit1.h"
+#include "WorkingFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,10 +73,13 @@ public:
     // one's is.
     std::unique_ptr<TForm1> start(int codePage = ChineseCodePage) const
     {
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(FDir.path());
-        auto window = std::make_unique<TForm1>(codePage);
-        QDir::setCurrent(previous);
+        std::unique_ptr<TForm1> window;
+        {
+            const TWorkingFolder working(FDir.path());
+            if (!working.entered())
+                qFatal("cannot enter the window's folder");
+            window = std::make_unique<TForm1>(codePage);
+        }
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qWarning("the window was not exposed");

@@ -1,12 +1,16 @@
-// Writing a file for a test, failing the test where it cannot.
+// Writing a file for a test.
 #pragma once
 
 #include <QFile>
-#include <QTest>
+#include <QtDebug>
 
-inline void writeFile(const QString &path, const QByteArray &content)
+// Writes `content` to `path`; false, with the reason in the test's log, where it cannot.
+[[nodiscard]] inline bool writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
-    QCOMPARE(file.write(content), content.size());
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+        qWarning("cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
 }

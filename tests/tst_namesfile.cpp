@@ -3,6 +3,7 @@
 #include "InOutError.h"
 #include "MemoryLineBox.h"
 #include "ShownMessage.h"
+#include "WorkingFolder.h"
 #include "WriteFile.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ void TestNamesFile::init()
 void TestNamesFile::loadAppendsEveryName()
 {
     const QString path = FDir->filePath(TDrawing::NamesFileName);
-    writeFile(path, "\xEF\xBB\xBF\xE5\xBC\xA0\xE4\xB8\x89\r\nLi Na\r\n\r\nZhao\x1A junk");
+    QVERIFY(writeFile(path, "\xEF\xBB\xBF\xE5\xBC\xA0\xE4\xB8\x89\r\nLi Na\r\n\r\nZhao\x1A junk"));
     TMemoryLineBox names;
     TMemoryLineBox result;
     TDrawing drawing(names, result);
@@ -49,7 +50,7 @@ void TestNamesFile::loadAppendsEveryName()
 void TestNamesFile::loadAfterTypedText()
 {
     const QString path = FDir->filePath(u"list.txt"_s);
-    writeFile(path, "B\nC\n");
+    QVERIFY(writeFile(path, "B\nC\n"));
     TMemoryLineBox names(u"A"_s);
     TMemoryLineBox result;
     TDrawing(names, result).LoadNames(path);
@@ -58,14 +59,13 @@ void TestNamesFile::loadAfterTypedText()
 
 void TestNamesFile::formCreateReadsTheWorkingFolder()
 {
-    writeFile(FDir->filePath(TDrawing::NamesFileName), "A\nB\nC\n");
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(FDir->path()));
+    QVERIFY(writeFile(FDir->filePath(TDrawing::NamesFileName), "A\nB\nC\n"));
+    const TWorkingFolder working(FDir->path());
+    QVERIFY(working.entered());
     TMemoryLineBox names;
     TMemoryLineBox result;
     TDrawing drawing(names, result);
     drawing.FormCreate();
-    QDir::setCurrent(previous);
 
     QCOMPARE(names.lineList(), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
     QStringList order = drawing.Order();
@@ -75,13 +75,12 @@ void TestNamesFile::formCreateReadsTheWorkingFolder()
 
 void TestNamesFile::formCreateFailureDrawsNothing()
 {
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(FDir->path()));
+    const TWorkingFolder working(FDir->path());
+    QVERIFY(working.entered());
     TMemoryLineBox names;
     TMemoryLineBox result(u"kept"_s);
     TDrawing drawing(names, result);
     QVERIFY_THROWS_EXCEPTION(EInOutError, drawing.FormCreate());
-    QDir::setCurrent(previous);
 
     QCOMPARE(names.count(), 0);
     QVERIFY(drawing.Order().isEmpty());

@@ -69,13 +69,13 @@ void TestFileErrors::failureNamesItsCause()
         path = FDir->filePath(u"a"_s);
     }
     QVERIFY(!path.isEmpty());
-    checkLoadFails(path, errorCode, message);
+    QVERIFY(loadFails(path, errorCode, message));
 }
 
 void TestFileErrors::tooManyOpenFiles()
 {
     const QString path = FDir->filePath(TDrawing::NamesFileName);
-    writeFile(path, "A\n");
+    QVERIFY(writeFile(path, "A\n"));
 
     // Lower the limit of open files to what is open now, so that the next open fails.
     rlimit saved{};
@@ -107,7 +107,7 @@ void TestFileErrors::unreadableFile()
     // Permissions bind every user but root; as root, the read is tried in a child process that
     // first becomes the unprivileged user "nobody".
     const QString path = FDir->filePath(TDrawing::NamesFileName);
-    writeFile(path, "A\n");
+    QVERIFY(writeFile(path, "A\n"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     QVERIFY(QFile::setPermissions(FDir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                     QFileDevice::ExeOwner | QFileDevice::ReadOther |

@@ -4,6 +4,7 @@
 #include "FolderError.h"
 #include "LoadFailure.h"
 #include "MemoryLineBox.h"
+#include "WorkingFolder.h"
 #include "WriteFile.h"
 
 #include <QCoreApplication>
@@ -98,7 +99,7 @@ void TestFileErrors::failureNamesItsCause()
 
     const QString path = unreadablePath(*FDir, make);
     QVERIFY(!path.isEmpty());
-    checkLoadFails(path, errorCode, message);
+    QVERIFY(loadFails(path, errorCode, message));
 }
 
 void TestFileErrors::heldOpenByOthers_data()
@@ -115,12 +116,12 @@ void TestFileErrors::heldOpenByOthers()
     // another reader does not.
     QFETCH(bool, writing);
     const QString path = FDir->filePath(TDrawing::NamesFileName);
-    writeFile(path, "A\nB\n");
+    QVERIFY(writeFile(path, "A\nB\n"));
     const THeldFile other(path, writing ? GENERIC_WRITE : GENERIC_READ,
                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
     QVERIFY(other.isOpen());
     if (writing) {
-        checkLoadFails(path, 32, u"I/O error 32"_s);
+        QVERIFY(loadFails(path, 32, u"I/O error 32"_s));
         return;
     }
     TMemoryLineBox names;
@@ -142,15 +143,14 @@ void TestFileErrors::folderWithAChineseName()
     QFETCH(QByteArray, file);
     const QString folder = FDir->filePath(u"三年级二班"_s);
     QVERIFY(QDir().mkdir(folder));
-    writeFile(folder + u'/' + TDrawing::NamesFileName, file);
+    QVERIFY(writeFile(folder + u'/' + TDrawing::NamesFileName, file));
 
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(folder));
+    const TWorkingFolder working(folder);
+    QVERIFY(working.entered());
     TMemoryLineBox names;
     TMemoryLineBox result;
     TDrawing drawing(names, result, ChineseCodePage);
     drawing.FormCreate();
-    QDir::setCurrent(previous);
     QCOMPARE(names.lineList(), (QStringList{u"张三"_s, u"李四"_s}));
     QCOMPARE(drawing.Remaining(), 2);
 }
