@@ -37,21 +37,18 @@ void TDrawing::FormDestroy(QObject *)
     FOrder = {};
 }
 
-void TDrawing::Button1Click(QObject *)
+std::optional<TDrawing::TRevealed> TDrawing::Reveal()
 {
     if (FOrder.empty())
-        return;
+        return std::nullopt;
     // Taken off the order only once it is in the result box: a failed append loses no name.
     MResult.append(FOrder, 0);
+    TRevealed revealed{FOrder.front(), FOrder.size() == 1};
     FOrder.removeFirst();
+    return revealed;
 }
 
-void TDrawing::Button2Click(QObject *)
-{
-    Shuffle();
-}
-
-void TDrawing::Shuffle()
+qsizetype TDrawing::Shuffle()
 {
     std::mt19937_64 random = freshGenerator();
     FPool.clear();
@@ -85,6 +82,7 @@ void TDrawing::Shuffle()
         FPool.swapEntries(qsizetype(picked), qsizetype(chosen));
     }
     FOrder = std::exchange(FPool, {});
+    return FOrder.size();
 }
 
 void TDrawing::LoadNames(const QString &FileName)

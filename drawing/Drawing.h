@@ -8,10 +8,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QObject;
 
 class TDrawing {
 public:
+    // What a reveal did: the name it appended, and whether it was the last of the order.
+    struct TRevealed {
+        QString Name;
+        bool Last;
+    };
+
     // The names file, looked up in the working folder at start.
     static inline const QString NamesFileName = QStringLiteral("名单.txt");
 
@@ -28,23 +36,24 @@ public:
     void FormCreate(QObject *Sender = nullptr);
     // Window destroyed: lets go of both lists.
     void FormDestroy(QObject *Sender = nullptr);
-    // "-->": moves the next name of the order to the end of the result box; does nothing when
-    // every name has been revealed.
-    void Button1Click(QObject *Sender = nullptr);
+    // "-->": reveals the next name.
+    void Button1Click([[maybe_unused]] QObject *Sender = nullptr) { Reveal(); }
     // "重来": a new draw.
-    void Button2Click(QObject *Sender = nullptr);
+    void Button2Click([[maybe_unused]] QObject *Sender = nullptr) { Shuffle(); }
 
+    // Moves the next name of the order to the end of the result box and says which it was;
+    // does nothing and says nothing when every name has been revealed.
+    std::optional<TRevealed> Reveal();
     // Empties the result box and draws a new random order of the names box's lines as they are
-    // now, from a generator seeded afresh from the system's entropy source.
-    void Shuffle();
+    // now, from a generator seeded afresh from the system's entropy source. Returns how many
+    // names it drew.
+    qsizetype Shuffle();
     // Appends every name of the file to the names box, in file order. Throws EInOutError.
     // Text without a mark of its encoding is read in the drawing's code page.
     void LoadNames(const QString &FileName);
 
     // How many drawn names are not yet revealed.
     qsizetype Remaining() const { return qsizetype(FOrder.size()); }
-    // The name the next reveal will append; only while Remaining() is above 0.
-    QString Next() const { return FOrder.front(); }
     // A copy, for a look at the state: the drawn names not yet revealed, next first.
     QStringList Order() const { return FOrder.toStringList(); }
 

@@ -97,23 +97,23 @@ TForm1::TForm1(int codePage)
       Button2(new QPushButton(this)), FDrawing(*MNames, *MResult, codePage), FNotices(this)
 {
     LoadDesign();
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        Guarded(this, [this] {
-            if (FDrawing.Remaining() == 0)
-                return FDrawing.Button1Click(Button1);
-            const QString name = FDrawing.Next();
-            FDrawing.Button1Click(Button1);
-            FNotices.nameRevealed(name, FDrawing.Remaining() == 0);
-        });
-    });
-    connect(Button2, &QPushButton::clicked, this, [this] {
-        Guarded(this, [this] {
-            FDrawing.Button2Click(Button2);
-            FNotices.newDraw(FDrawing.Remaining());
-        });
-    });
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     // The window is not shown yet: an error box stands on its own.
     Guarded(nullptr, [this] { FDrawing.FormCreate(this); });
+}
+
+void TForm1::Button1Click()
+{
+    Guarded(this, [this] {
+        if (const auto revealed = FDrawing.Reveal())
+            FNotices.nameRevealed(revealed->Name, revealed->Last);
+    });
+}
+
+void TForm1::Button2Click()
+{
+    Guarded(this, [this] { FNotices.newDraw(FDrawing.Shuffle()); });
 }
 
 TForm1::~TForm1()

@@ -29,6 +29,12 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
+private slots:
+    // "-->": reveals the next name, and tells a screen reader which.
+    void Button1Click();
+    // "重来": draws anew, and tells a screen reader how many names.
+    void Button2Click();
+
 private:
     void LoadDesign();
     void placeControls();
