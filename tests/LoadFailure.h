@@ -4,12 +4,31 @@
 #include "Drawing.h"
 #include "InOutError.h"
 #include "MemoryLineBox.h"
-
 #include "WriteFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+// The ways of making a names file unreadable that the tests make real.
+enum class TCause {
+    Missing,          // no such file
+    MissingFolder,    // a missing folder on the way
+    FileOnTheWay,     // a file where a folder should be
+    FolderInItsPlace, // a folder in the file's place
+    LongName,         // a name longer than the system allows
+    LinkLoop,         // symbolic links that lead to each other
+};
+Q_DECLARE_METATYPE(TCause)
+
+// How the platform reports a cause: the error number and message of the raised EInOutError.
+struct TExpectedFailure {
+    const char *Row;
+    TCause Cause;
+    int ErrorCode;
+    QString Message;
+};
 
 // Whether loading `path` raises EInOutError with `errorCode` and `message` and appends no name;
 // each difference is reported as the test's failure.
@@ -31,21 +50,29 @@
     return !QTest::currentTestFailed();
 }
 
-// A path in `dir` to load that fails by `cause`, made for real, for the causes every platform has:
-// "nothing" (no such file), "no folder" (a missing folder on the way), "file on the way" (a file
-// where a folder should be) and "folder" (a folder in the file's place). Empty for any other, and
-// where it cannot be made.
-inline QString unreadablePath(const QTemporaryDir &dir, const QString &cause)
+// A path in `dir` to load that fails by `cause`, made for real; empty where it cannot be made.
+inline QString unreadablePath(const QTemporaryDir &dir, TCause cause)
 {
     using namespace Qt::StringLiterals;
     const QString names = dir.filePath(TDrawing::NamesFileName);
-    if (cause == u"nothing"_s)
+    switch (cause) {
+    case TCause::Missing:
         return names;
-    if (cause == u"no folder"_s)
+    case TCause::MissingFolder:
         return dir.filePath(u"gone/"_s + TDrawing::NamesFileName);
-    if (cause == u"file on the way"_s && writeFile(dir.filePath(u"plain"_s), "A\n"))
-        return dir.filePath(u"plain/"_s + TDrawing::NamesFileName);
-    if (cause == u"folder"_s && QDir(dir.path()).mkdir(TDrawing::NamesFileName))
-        return names;
+    case TCause::FileOnTheWay:
+        return writeFile(dir.filePath(u"plain"_s), "A\n")
+                   ? dir.filePath(u"plain/"_s + TDrawing::NamesFileName)
+                   : QString();
+    case TCause::FolderInItsPlace:
+        return QDir(dir.path()).mkdir(TDrawing::NamesFileName) ? names : QString();
+    case TCause::LongName:
+        return dir.filePath(QString(300, u'n'));
+    case TCause::LinkLoop:
+        return QFile::link(dir.filePath(u"b"_s), dir.filePath(u"a"_s)) &&
+                       QFile::link(dir.filePath(u"a"_s), dir.filePath(u"b"_s))
+                   ? dir.filePath(u"a"_s)
+                   : QString();
+    }
     return {};
 }

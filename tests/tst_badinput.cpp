@@ -1,6 +1,6 @@
 // Bad names files through the real window: each gives its names exactly, or the error of its
 // cause, and the window stays usable either way.
-#include "FolderError.h"
+#include "ExpectedFailures.h"
 #include "Sorted.h"
 #include "WindowFixture.h"
 
@@ -146,7 +146,13 @@ void TestBadInput::folderInPlaceOfTheFile()
     answerNextBox(seen);
     const auto w = folder.start();
     QVERIFY(seen.shown);
-    QCOMPARE(seen.text, FolderInPlaceMessage + u"."_s);
+    const QList<TExpectedFailure> failures = expectedFailures();
+    const auto expected =
+        std::find_if(failures.cbegin(), failures.cend(), [](const TExpectedFailure &failure) {
+            return failure.Cause == TCause::FolderInItsPlace;
+        });
+    QVERIFY(expected != failures.cend());
+    QCOMPARE(seen.text, expected->Message + u"."_s);
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(w->MNames->count(), 0);
     checkUsable(*w);

@@ -1,6 +1,5 @@
-// How reading the names file fails on POSIX systems: each cause produced for real, with its
-// number and message.
-#include "FolderError.h"
+// How reading the names file fails in ways of POSIX systems' own, each produced for real: too many
+// open files, a file the user may not read, a file larger than the memory the process may take.
 #include "LoadFailure.h"
 #include "ShownMessage.h"
 #include "WriteFile.h"
@@ -18,13 +17,11 @@
 
 using namespace Qt::StringLiterals;
 
-class TestFileErrors : public QObject {
+class TestSystemFileErrors : public QObject {
     Q_OBJECT
 
 private slots:
     void init();
-    void failureNamesItsCause_data();
-    void failureNamesItsCause();
     void tooManyOpenFiles();
     void unreadableFile();
     void outOfMemory();
@@ -33,46 +30,13 @@ private:
     std::unique_ptr<QTemporaryDir> FDir;
 };
 
-void TestFileErrors::init()
+void TestSystemFileErrors::init()
 {
     FDir = std::make_unique<QTemporaryDir>();
     QVERIFY(FDir->isValid());
 }
 
-void TestFileErrors::failureNamesItsCause_data()
-{
-    QTest::addColumn<QString>("make");
-    QTest::addColumn<int>("errorCode");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("missing") << u"nothing"_s << 2 << u"File not found"_s;
-    QTest::newRow("missing folder on the way") << u"no folder"_s << 2 << u"File not found"_s;
-    QTest::newRow("path through a file") << u"file on the way"_s << 3 << u"Invalid filename"_s;
-    QTest::newRow("name too long") << u"long name"_s << 3 << u"Invalid filename"_s;
-    QTest::newRow("loop of links") << u"link loop"_s << 3 << u"Invalid filename"_s;
-    QTest::newRow("folder in its place")
-        << u"folder"_s << FolderInPlaceError << FolderInPlaceMessage;
-}
-
-void TestFileErrors::failureNamesItsCause()
-{
-    QFETCH(QString, make);
-    QFETCH(int, errorCode);
-    QFETCH(QString, message);
-
-    QString path = unreadablePath(*FDir, make);
-    if (make == u"long name"_s) {
-        path = FDir->filePath(QString(300, u'n'));
-    } else if (make == u"link loop"_s) {
-        QVERIFY(QFile::link(FDir->filePath(u"b"_s), FDir->filePath(u"a"_s)));
-        QVERIFY(QFile::link(FDir->filePath(u"a"_s), FDir->filePath(u"b"_s)));
-        path = FDir->filePath(u"a"_s);
-    }
-    QVERIFY(!path.isEmpty());
-    QVERIFY(loadFails(path, errorCode, message));
-}
-
-void TestFileErrors::tooManyOpenFiles()
+void TestSystemFileErrors::tooManyOpenFiles()
 {
     const QString path = FDir->filePath(TDrawing::NamesFileName);
     QVERIFY(writeFile(path, "A\n"));
@@ -102,7 +66,7 @@ void TestFileErrors::tooManyOpenFiles()
     QCOMPARE(message, u"Too many open files"_s);
 }
 
-void TestFileErrors::unreadableFile()
+void TestSystemFileErrors::unreadableFile()
 {
     // Permissions bind every user but root; as root, the read is tried in a child process that
     // first becomes the unprivileged user "nobody".
@@ -152,7 +116,7 @@ static rlim_t addressSpace()
     return rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE));
 }
 
-void TestFileErrors::outOfMemory()
+void TestSystemFileErrors::outOfMemory()
 {
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("AddressSanitizer needs more address space than the limit leaves");
@@ -191,5 +155,5 @@ void TestFileErrors::outOfMemory()
     QCOMPARE(WEXITSTATUS(status), 0);
 }
 
-QTEST_GUILESS_MAIN(TestFileErrors)
-#include "tst_fileerrors.moc"
+QTEST_GUILESS_MAIN(TestSystemFileErrors)
+#include "tst_systemfileerrors.moc"

@@ -1,7 +1,6 @@
-// How reading the names file fails on Windows, each cause produced for real with the system's own
-// number; names files in folders with Chinese names; the program file's icon.
+// What only Windows has: a names file held open by another program, names files in folders with
+// Chinese names, the program file's icon.
 #include "Drawing.h"
-#include "FolderError.h"
 #include "LoadFailure.h"
 #include "MemoryLineBox.h"
 #include "WorkingFolder.h"
@@ -55,13 +54,11 @@ struct TIconGroupEntry {
 
 } // namespace
 
-class TestFileErrors : public QObject {
+class TestSystemFileErrors : public QObject {
     Q_OBJECT
 
 private slots:
     void init();
-    void failureNamesItsCause_data();
-    void failureNamesItsCause();
     void heldOpenByOthers_data();
     void heldOpenByOthers();
     void folderWithAChineseName_data();
@@ -72,37 +69,13 @@ private:
     std::unique_ptr<QTemporaryDir> FDir;
 };
 
-void TestFileErrors::init()
+void TestSystemFileErrors::init()
 {
     FDir = std::make_unique<QTemporaryDir>();
     QVERIFY(FDir->isValid());
 }
 
-void TestFileErrors::failureNamesItsCause_data()
-{
-    QTest::addColumn<QString>("make");
-    QTest::addColumn<int>("errorCode");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("missing") << u"nothing"_s << 2 << u"File not found"_s;
-    QTest::newRow("missing folder on the way") << u"no folder"_s << 3 << u"Invalid filename"_s;
-    QTest::newRow("path through a file") << u"file on the way"_s << 3 << u"Invalid filename"_s;
-    QTest::newRow("folder in its place")
-        << u"folder"_s << FolderInPlaceError << FolderInPlaceMessage;
-}
-
-void TestFileErrors::failureNamesItsCause()
-{
-    QFETCH(QString, make);
-    QFETCH(int, errorCode);
-    QFETCH(QString, message);
-
-    const QString path = unreadablePath(*FDir, make);
-    QVERIFY(!path.isEmpty());
-    QVERIFY(loadFails(path, errorCode, message));
-}
-
-void TestFileErrors::heldOpenByOthers_data()
+void TestSystemFileErrors::heldOpenByOthers_data()
 {
     QTest::addColumn<bool>("writing");
 
@@ -110,7 +83,7 @@ void TestFileErrors::heldOpenByOthers_data()
     QTest::newRow("another program reading") << false;
 }
 
-void TestFileErrors::heldOpenByOthers()
+void TestSystemFileErrors::heldOpenByOthers()
 {
     // A writer that lets others do anything still keeps out a reader that shares only reading;
     // another reader does not.
@@ -130,7 +103,7 @@ void TestFileErrors::heldOpenByOthers()
     QCOMPARE(names.lineList(), (QStringList{u"A"_s, u"B"_s}));
 }
 
-void TestFileErrors::folderWithAChineseName_data()
+void TestSystemFileErrors::folderWithAChineseName_data()
 {
     QTest::addColumn<QByteArray>("file");
 
@@ -138,7 +111,7 @@ void TestFileErrors::folderWithAChineseName_data()
     QTest::newRow("UTF-8") << QByteArray("\xE5\xBC\xA0\xE4\xB8\x89\n\xE6\x9D\x8E\xE5\x9B\x9B\n");
 }
 
-void TestFileErrors::folderWithAChineseName()
+void TestSystemFileErrors::folderWithAChineseName()
 {
     QFETCH(QByteArray, file);
     const QString folder = FDir->filePath(u"三年级二班"_s);
@@ -155,7 +128,7 @@ void TestFileErrors::folderWithAChineseName()
     QCOMPARE(drawing.Remaining(), 2);
 }
 
-void TestFileErrors::programIcon()
+void TestSystemFileErrors::programIcon()
 {
     // namedraw.exe is built beside the tests; its icon is MAINICON, one image of 32 x 32 pixels
     // in 16 colours.
@@ -176,5 +149,5 @@ void TestFileErrors::programIcon()
     FreeLibrary(module);
 }
 
-QTEST_GUILESS_MAIN(TestFileErrors)
-#include "tst_fileerrors.moc"
+QTEST_GUILESS_MAIN(TestSystemFileErrors)
+#include "tst_systemfileerrors.moc"
