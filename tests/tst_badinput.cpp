@@ -1,5 +1,6 @@
 // Bad names files through the real window: each gives its names exactly, or the error of its
 // cause, and the window stays usable either way.
+#include "Bytes.h"
 #include "ExpectedFailures.h"
 #include "Sorted.h"
 #include "WindowFixture.h"
@@ -51,26 +52,25 @@ void TestBadInput::namesExactly_data()
 
     const QString r(QChar::ReplacementCharacter);
     QTest::newRow("NUL bytes inside names")
-        << QByteArray("A\0B\r\n\0\r\nC\0", 10) << QStringList{u"A\0B"_s, u"\0"_s, u"C\0"_s};
-    QTest::newRow("control characters") << QByteArray("\x01\x07"
-                                                      "Bell\r\n\t\x0B\x0C\r\n\x1B[31mred\r\n")
+        << bytes("A\0B\r\n\0\r\nC\0") << QStringList{u"A\0B"_s, u"\0"_s, u"C\0"_s};
+    QTest::newRow("control characters") << bytes("\x01\x07"
+                                                 "Bell\r\n\t\x0B\x0C\r\n\x1B[31mred\r\n")
                                         << QStringList{u"\x01\x07"
                                                        "Bell"_s,
                                                        u"\t\x0B\x0C"_s, u"\x1B[31mred"_s};
     QTest::newRow("right-to-left and other marks")
-        << QByteArray("\xE2\x80\xAEtxt.exe\r\n\xE2\x80\x8F\xE2\x80\x8E\r\n\xEF\xBF\xBC\r\n")
+        << bytes("\xE2\x80\xAEtxt.exe\r\n\xE2\x80\x8F\xE2\x80\x8E\r\n\xEF\xBF\xBC\r\n")
         << QStringList{u"\u202Etxt.exe"_s, u"\u200F\u200E"_s, u"\uFFFC"_s};
     QTest::newRow("invalid UTF-8 with its signature")
-        << QByteArray("\xEF\xBB\xBFLi\xC0\r\n\xE5\xBC\r\nWu\xF4\x90\x80\x80\r\n")
+        << bytes("\xEF\xBB\xBFLi\xC0\r\n\xE5\xBC\r\nWu\xF4\x90\x80\x80\r\n")
         << QStringList{u"Li"_s + r, r + r, u"Wu"_s + r + r + r + r};
     QTest::newRow("truncated GB18030")
-        << QByteArray("\xD5\r\n\x95\x32\r\nok") << QStringList{r, r + u"2"_s, u"ok"_s};
-    QTest::newRow("UTF-16 of odd length") << QByteArray("\xFF\xFE"
-                                                        "A\0\n\0\x4E",
-                                                        7)
+        << bytes("\xD5\r\n\x95\x32\r\nok") << QStringList{r, r + u"2"_s, u"ok"_s};
+    QTest::newRow("UTF-16 of odd length") << bytes("\xFF\xFE"
+                                                   "A\0\n\0\x4E")
                                           << QStringList{u"A"_s, r};
     QTest::newRow("UTF-16 lone surrogates")
-        << QByteArray("\xFE\xFF\xDC\x00\0\n\xD8\x00", 8) << QStringList{r, r};
+        << bytes("\xFE\xFF\xDC\x00\0\n\xD8\x00") << QStringList{r, r};
 }
 
 void TestBadInput::namesExactly()

@@ -1,4 +1,5 @@
 // Names from the bytes of a names file: line rules and encodings, byte for byte.
+#include "Bytes.h"
 #include "LegacyCodePage.h"
 #include "NamesText.h"
 
@@ -7,13 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The bytes of a literal, NUL bytes included, without its terminator.
-// Octal escapes stand where a hexadecimal one would run into the next character.
-template <qsizetype N> QByteArray bytes(const char (&text)[N])
-{
-    return QByteArray(text, N - 1);
-}
 
 const QString Replacement(QChar::ReplacementCharacter);
 
@@ -53,7 +47,9 @@ void TestNamesText::lineRules_data()
     QTest::newRow("lone CR after the last end") << bytes("A\n\r") << QStringList{u"A"_s, QString()};
     QTest::newRow("0x1A ends the text")
         << bytes("A\r\nB\x1A\r\nC\r\n") << QStringList{u"A"_s, u"B"_s};
-    QTest::newRow("0x1A first") << bytes("\032A\n") << QStringList{};
+    QTest::newRow("0x1A first") << bytes("\x1A"
+                                         "A\n")
+                                << QStringList{};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("only a line end") << bytes("\r\n") << QStringList{QString()};
     QTest::newRow("two empty lines") << bytes("\n\n") << QStringList{QString(), QString()};
@@ -80,10 +76,11 @@ void TestNamesText::encodings_data()
                            << zhangLi;
     QTest::newRow("UTF-8 signature dropped")
         << bytes("\xEF\xBB\xBF\xE5\xBC\xA0\xE4\xB8\x89\r\n\xE6\x9D\x8E\xE5\x9B\x9B") << zhangLi;
-    QTest::newRow("second UTF-8 signature is text")
-        << bytes("\xEF\xBB\xBF\xEF\xBB\277A\n") << QStringList{u"\uFEFFA"_s};
+    QTest::newRow("second UTF-8 signature is text") << bytes("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                             "A\n")
+                                                    << QStringList{u"\uFEFFA"_s};
     QTest::newRow("bytes after 0x1A do not change the encoding")
-        << bytes("\xE5\xBC\xA0\r\n\032\xFF\xFE") << QStringList{u"张"_s};
+        << bytes("\xE5\xBC\xA0\r\n\x1A\xFF\xFE") << QStringList{u"张"_s};
     QTest::newRow("GB18030") << bytes("\xD5\xC5\xC8\xFD\r\n\xC0\xEE\xCB\xC4\r\n") << zhangLi;
     QTest::newRow("GB18030 four-byte and Latin") << bytes("\x95\x32\x82\x36\r\nLi Na\r\n\xA8\xA6")
                                                  << QStringList{u"𠀀"_s, u"Li Na"_s, u"é"_s};
@@ -94,8 +91,9 @@ void TestNamesText::encodings_data()
     // 业 is 1A 4E and ਊ is 0A 0A in UTF-16LE: the line rules read characters, not bytes.
     QTest::newRow("UTF-16 bytes that look like line ends")
         << bytes("\xFF\xFE\x1A\x4E\x0A\x0A\n\0B\0") << QStringList{u"业ਊ"_s, u"B"_s};
-    QTest::newRow("UTF-16 control-Z ends the text")
-        << bytes("\xFF\376A\0\n\0\032\0B\0") << QStringList{u"A"_s};
+    QTest::newRow("UTF-16 control-Z ends the text") << bytes("\xFF\xFE"
+                                                             "A\0\n\0\x1A\0B\0")
+                                                    << QStringList{u"A"_s};
     QTest::newRow("UTF-16 surrogate pair")
         << bytes("\xFF\xFE\x40\xD8\x00\xDC") << QStringList{u"𠀀"_s};
 }
@@ -116,20 +114,27 @@ void TestNamesText::undecodableBytesStayInTheirLine_data()
     QTest::newRow("invalid UTF-8 read as GB18030: lead byte before LF")
         << bytes("caf\xE9\nB") << QStringList{u"caf"_s + r, u"B"_s};
     QTest::newRow("GB18030 lead byte before CRLF") << bytes("\x81\r\nB") << QStringList{r, u"B"_s};
-    QTest::newRow("GB18030 lead byte before 0x1A")
-        << bytes("A\n\x81\032C") << QStringList{u"A"_s, r};
+    QTest::newRow("GB18030 lead byte before 0x1A") << bytes("A\n\x81\x1A"
+                                                            "C")
+                                                   << QStringList{u"A"_s, r};
     // The decoder tries "\x95\x32" as a sequence, gives it up and reads the '2' again.
     QTest::newRow("GB18030 truncated four-byte sequence")
         << bytes("\x95\x32\x82\nB") << QStringList{r + u"2"_s + r, u"B"_s};
-    QTest::newRow("signed UTF-8 with an invalid byte")
-        << bytes("\xEF\xBB\277A\xFF\nB") << QStringList{u"A"_s + r, u"B"_s};
-    QTest::newRow("signed UTF-8 truncated at the end")
-        << bytes("\xEF\xBB\277A\n\xE5\xBC") << QStringList{u"A"_s, r + r};
-    QTest::newRow("UTF-16 odd length") << bytes("\xFF\376A\0B") << QStringList{u"A"_s + r};
-    QTest::newRow("UTF-16 lone high surrogate")
-        << bytes("\xFF\xFE\x00\330A\0\n\0B\0") << QStringList{r + u"A"_s, u"B"_s};
-    QTest::newRow("UTF-16 lone low surrogate at the end")
-        << bytes("\xFF\376A\0\x00\xDC") << QStringList{u"A"_s + r};
+    QTest::newRow("signed UTF-8 with an invalid byte") << bytes("\xEF\xBB\xBF"
+                                                                "A\xFF\nB")
+                                                       << QStringList{u"A"_s + r, u"B"_s};
+    QTest::newRow("signed UTF-8 truncated at the end") << bytes("\xEF\xBB\xBF"
+                                                                "A\n\xE5\xBC")
+                                                       << QStringList{u"A"_s, r + r};
+    QTest::newRow("UTF-16 odd length") << bytes("\xFF\xFE"
+                                                "A\0B")
+                                       << QStringList{u"A"_s + r};
+    QTest::newRow("UTF-16 lone high surrogate") << bytes("\xFF\xFE\x00\xD8"
+                                                         "A\0\n\0B\0")
+                                                << QStringList{r + u"A"_s, u"B"_s};
+    QTest::newRow("UTF-16 lone low surrogate at the end") << bytes("\xFF\xFE"
+                                                                   "A\0\x00\xDC")
+                                                          << QStringList{u"A"_s + r};
 }
 
 void TestNamesText::undecodableBytesStayInTheirLine()
