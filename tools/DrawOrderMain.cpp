@@ -1,68 +1,22 @@
 // draw-order FILE [ROUNDS]: loads FILE into a names box, draws, reveals every name and prints
 // the result box's lines in UTF-8, each round closed by a line holding only 0x1E.
 #include "Drawing.h"
-#include "InOutError.h"
 #include "MemoryLineBox.h"
 #include "ShownMessage.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <exception>
 
 namespace {
 
-// Gathers lines and writes them out a large block at a time: one write a block costs far less
-// than one a line.
-class TLineOutput {
-public:
-    explicit TLineOutput(std::FILE *file) : FFile(file) {}
-    TLineOutput(const TLineOutput &) = delete;
-    TLineOutput &operator=(const TLineOutput &) = delete;
-
-    void writeLine(QUtf8StringView text)
-    {
-        const auto size = size_t(text.size());
-        if (FUsed + size + 1 > FBlock.size()) {
-            writePending();
-            // A line longer than a block goes out on its own.
-            if (size + 1 > FBlock.size()) {
-                write(text.data(), size);
-                write("\n", 1);
-                return;
-            }
-        }
-        std::memcpy(FBlock.data() + FUsed, text.data(), size);
-        FBlock[FUsed + size] = '\n';
-        FUsed += size + 1;
-    }
-
-    // Writes what is gathered; false if anything could not be written.
-    bool flush()
-    {
-        writePending();
-        if (std::fflush(FFile) != 0)
-            FFailed = true;
-        return !FFailed;
-    }
-
-private:
-    void writePending()
-    {
-        write(FBlock.data(), FUsed);
-        FUsed = 0;
-    }
-    void write(const char *data, size_t size)
-    {
-        if (std::fwrite(data, 1, size, FFile) != size)
-            FFailed = true;
-    }
-
-    std::FILE *FFile;
-    std::array<char, 1 << 16> FBlock;
-    size_t FUsed = 0;
-    bool FFailed = false;
-};
+// Writes a line of UTF-8 text; stdout is fully buffered, so that lines go out a large block at a
+// time.
+void writeLine(QUtf8StringView text)
+{
+    std::fwrite(text.data(), 1, size_t(text.size()), stdout);
+    std::fputc('\n', stdout);
+}
 
 int usage()
 {
@@ -89,12 +43,13 @@ int main(int argc, char **argv)
     TDrawing drawing(names, result);
     try {
         drawing.LoadNames(QString::fromLocal8Bit(argv[1]));
-    } catch (const EInOutError &error) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(ShownMessage(error.Message())));
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(ShownMessage(error)));
         return 1;
     }
 
-    TLineOutput out(stdout);
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     for (long round = 0; round < rounds; ++round) {
         if (round == 0)
             drawing.Shuffle();
@@ -109,9 +64,9 @@ int main(int argc, char **argv)
         for (qsizetype i = 0, n = lines.size(); i < n; ++i) {
             if (i + Ahead < n)
                 lines.prefetchName(i + Ahead);
-            out.writeLine(lines.utf8(i));
+            writeLine(lines.utf8(i));
         }
-        out.writeLine("\x1e");
+        writeLine("\x1e");
     }
-    return out.flush() ? 0 : 1;
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
