@@ -71,7 +71,6 @@ constexpr std::array LocaleCodePages{
     // Cyrillic.
     TLocaleCodePage{"be", 1251},
     TLocaleCodePage{"bg", 1251},
-    TLocaleCodePage{"kk", 1251},
     TLocaleCodePage{"ky", 1251},
     TLocaleCodePage{"mk", 1251},
     TLocaleCodePage{"mn", 1251},

@@ -1,5 +1,5 @@
 // The table of code pages by locale against Windows' own: for every language and territory it
-// names, Windows gives the same default ANSI code page.
+// names, Windows gives the same default ANSI code page, and none for those it leaves out.
 #include "LegacyCodePage.h"
 
 #include <QTest>
@@ -19,7 +19,8 @@ void TestLegacyCodePage::tableAgreesWithWindows_data()
     QTest::addColumn<QByteArray>("posixLocale");
     QTest::addColumn<QString>("windowsLocale");
 
-    // One row for each entry of the table, with a locale as a POSIX system names it.
+    // One row for each entry of the table, with a locale as a POSIX system names it, and a few
+    // languages that Windows keeps in Unicode only.
     const QList<std::pair<const char *, const char16_t *>> locales{
         {"zh_CN.UTF-8", u"zh-CN"},      {"zh_SG.UTF-8", u"zh-SG"},
         {"zh_TW.UTF-8", u"zh-TW"},      {"zh_HK.UTF-8", u"zh-HK"},
@@ -56,7 +57,7 @@ void TestLegacyCodePage::tableAgreesWithWindows_data()
         {"fa_IR.UTF-8", u"fa-IR"},      {"ur_PK.UTF-8", u"ur-PK"},
         {"et_EE.UTF-8", u"et-EE"},      {"lt_LT.UTF-8", u"lt-LT"},
         {"lv_LV.UTF-8", u"lv-LV"},      {"vi_VN.UTF-8", u"vi-VN"},
-        {"th_TH.UTF-8", u"th-TH"},
+        {"th_TH.UTF-8", u"th-TH"},      {"hi_IN.UTF-8", u"hi-IN"},
     };
     for (const auto &[posix, windows] : locales)
         QTest::newRow(posix) << QByteArray(posix) << QString::fromUtf16(windows);
@@ -70,7 +71,9 @@ void TestLegacyCodePage::tableAgreesWithWindows()
     QVERIFY(GetLocaleInfoEx(reinterpret_cast<LPCWSTR>(windowsLocale.utf16()),
                             LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
                             reinterpret_cast<LPWSTR>(&codePage), sizeof codePage / sizeof(WCHAR)));
-    QCOMPARE(CodePageOfLocale(posixLocale), int(codePage));
+    // Where Windows has no legacy code page for a language (0), the table has none either, and
+    // the code page is 936.
+    QCOMPARE(CodePageOfLocale(posixLocale), codePage == 0 ? ChineseCodePage : int(codePage));
 }
 
 QTEST_GUILESS_MAIN(TestLegacyCodePage)
