@@ -40,6 +40,14 @@ void TestSystemFileErrors::tooManyOpenFiles()
 {
     const QString path = FDir->filePath(TDrawing::NamesFileName);
     QVERIFY(writeFile(path, "A\n"));
+    // With files to spare, the file reads, and a missing one fails by its own cause. (Under
+    // UndefinedBehaviorSanitizer this also lets it check these types while it can still open the
+    // pipe it checks memory with.)
+    TMemoryLineBox before;
+    TMemoryLineBox beforeResult;
+    TDrawing(before, beforeResult).LoadNames(path);
+    QCOMPARE(before.lineList(), QStringList{u"A"_s});
+    QVERIFY(loadFails(FDir->filePath(u"missing"_s), 2, u"File not found"_s));
 
     // Lower the limit of open files to what is open now, so that the next open fails.
     rlimit saved{};
