@@ -37,15 +37,27 @@ void TDrawing::FormDestroy(QObject *)
     FOrder = {};
 }
 
+void TDrawing::Button1Click(QObject *)
+{
+    if (!FOrder.empty())
+        revealNext();
+}
+
 std::optional<TDrawing::TRevealed> TDrawing::Reveal()
 {
     if (FOrder.empty())
         return std::nullopt;
+    // The name as text only here, for whoever asks: a plain reveal moves it without decoding it.
+    TRevealed revealed{FOrder.front(), FOrder.size() == 1};
+    revealNext();
+    return revealed;
+}
+
+void TDrawing::revealNext()
+{
     // Taken off the order only once it is in the result box: a failed append loses no name.
     MResult.append(FOrder, 0);
-    TRevealed revealed{FOrder.front(), FOrder.size() == 1};
     FOrder.removeFirst();
-    return revealed;
 }
 
 qsizetype TDrawing::Shuffle()

@@ -36,13 +36,13 @@ public:
     void FormCreate(QObject *Sender = nullptr);
     // Window destroyed: lets go of both lists.
     void FormDestroy(QObject *Sender = nullptr);
-    // "-->": reveals the next name.
-    void Button1Click([[maybe_unused]] QObject *Sender = nullptr) { Reveal(); }
+    // "-->": moves the next name of the order to the end of the result box; does nothing when
+    // every name has been revealed.
+    void Button1Click(QObject *Sender = nullptr);
     // "重来": a new draw.
     void Button2Click([[maybe_unused]] QObject *Sender = nullptr) { Shuffle(); }
 
-    // Moves the next name of the order to the end of the result box and says which it was;
-    // does nothing and says nothing when every name has been revealed.
+    // Button1Click that says which name it revealed; nothing when every name has been revealed.
     std::optional<TRevealed> Reveal();
     // Empties the result box and draws a new random order of the names box's lines as they are
     // now, from a generator seeded afresh from the system's entropy source. Returns how many
@@ -58,6 +58,9 @@ public:
     QStringList Order() const { return FOrder.toStringList(); }
 
 private:
+    // Moves the next name, of which there is one, to the end of the result box.
+    void revealNext();
+
     TLineBox &MNames;
     TLineBox &MResult;
     const int FCodePage;

@@ -4,19 +4,66 @@
 #include "MemoryLineBox.h"
 #include "ShownMessage.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 
 namespace {
 
-// Writes a line of UTF-8 text; stdout is fully buffered, so that lines go out a large block at a
-// time.
-void writeLine(QUtf8StringView text)
-{
-    std::fwrite(text.data(), 1, size_t(text.size()), stdout);
-    std::fputc('\n', stdout);
-}
+// Gathers lines and writes them out a large block at a time: one write a block costs far less
+// than one a line. A fully buffered stdout (setvbuf) still takes a locked fwrite call or two a
+// line, which on a million names made the whole run about a tenth slower.
+class TLineOutput {
+public:
+    explicit TLineOutput(std::FILE *file) : FFile(file) {}
+    TLineOutput(const TLineOutput &) = delete;
+    TLineOutput &operator=(const TLineOutput &) = delete;
+
+    void writeLine(QUtf8StringView text)
+    {
+        const auto size = size_t(text.size());
+        if (FUsed + size + 1 > FBlock.size()) {
+            writePending();
+            // A line longer than a block goes out on its own.
+            if (size + 1 > FBlock.size()) {
+                write(text.data(), size);
+                write("\n", 1);
+                return;
+            }
+        }
+        std::memcpy(FBlock.data() + FUsed, text.data(), size);
+        FBlock[FUsed + size] = '\n';
+        FUsed += size + 1;
+    }
+
+    // Writes what is gathered; false if anything could not be written.
+    bool flush()
+    {
+        writePending();
+        if (std::fflush(FFile) != 0)
+            FFailed = true;
+        return !FFailed;
+    }
+
+private:
+    void writePending()
+    {
+        write(FBlock.data(), FUsed);
+        FUsed = 0;
+    }
+    void write(const char *data, size_t size)
+    {
+        if (std::fwrite(data, 1, size, FFile) != size)
+            FFailed = true;
+    }
+
+    std::FILE *FFile;
+    std::array<char, 1 << 16> FBlock;
+    size_t FUsed = 0;
+    bool FFailed = false;
+};
 
 int usage()
 {
@@ -48,8 +95,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    static char buffer[1 << 16];
-    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    TLineOutput out(stdout);
     for (long round = 0; round < rounds; ++round) {
         if (round == 0)
             drawing.Shuffle();
@@ -64,9 +110,9 @@ int main(int argc, char **argv)
         for (qsizetype i = 0, n = lines.size(); i < n; ++i) {
             if (i + Ahead < n)
                 lines.prefetchName(i + Ahead);
-            writeLine(lines.utf8(i));
+            out.writeLine(lines.utf8(i));
         }
-        writeLine("\x1e");
+        out.writeLine("\x1e");
     }
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    return out.flush() ? 0 : 1;
 }
