@@ -5,7 +5,6 @@
 #include "WorkingFolder.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>

@@ -6,7 +6,6 @@
 #include "WorkingFolder.h"
 #include "WriteFile.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 

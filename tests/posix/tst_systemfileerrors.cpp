@@ -4,7 +4,6 @@
 #include "ShownMessage.h"
 #include "WriteFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
