@@ -35,44 +35,63 @@ void TDrawing::FormDestroy(QObject *)
 {
     FPool = {};
     FOrder = {};
+    FNext = 0;
+    FNames = {};
 }
 
 void TDrawing::Button1Click(QObject *)
 {
-    if (!FOrder.empty())
+    if (Remaining() > 0)
         revealNext();
 }
 
 std::optional<TDrawing::TRevealed> TDrawing::Reveal()
 {
-    if (FOrder.empty())
+    if (Remaining() == 0)
         return std::nullopt;
-    // The name as text only here, for whoever asks: a plain reveal moves it without decoding it.
-    TRevealed revealed{FOrder.front(), FOrder.size() == 1};
+    // The name as text only here, for whoever asks: a plain reveal passes it on without decoding
+    // it.
+    TRevealed revealed{Utf8Text(FNames.utf8At(FOrder[size_t(FNext)])), Remaining() == 1};
     revealNext();
     return revealed;
 }
 
 void TDrawing::revealNext()
 {
-    // Taken off the order only once it is in the result box: a failed append loses no name.
-    MResult.append(FOrder, 0);
-    FOrder.removeFirst();
+    // The names lie all over memory in drawn order: a name's text is fetched a few reveals
+    // ahead, so that revealing one after another does not wait on each in turn.
+    constexpr std::size_t Ahead = 16;
+    const auto next = size_t(FNext);
+    if (next + Ahead < FOrder.size())
+        __builtin_prefetch(FNames.joined().constData() + FOrder[next + Ahead]);
+    // Counted as revealed only once it is in the result box: a failed append loses no name.
+    MResult.append(FNames.utf8At(FOrder[next]));
+    ++FNext;
+}
+
+QStringList TDrawing::Order() const
+{
+    QStringList names;
+    for (auto start = FOrder.begin() + FNext; start != FOrder.end(); ++start)
+        names.append(Utf8Text(FNames.utf8At(*start)));
+    return names;
 }
 
 qsizetype TDrawing::Shuffle()
 {
     std::mt19937_64 random = freshGenerator();
-    FPool.clear();
     FOrder.clear();
+    FNext = 0;
     MResult.clear();
 
-    // The pool is the names box's lines, taken once. Each pick takes an entry of the pool,
-    // every one equally likely (uniform_int_distribution has no modulo bias), and appends it to
-    // the order. The pool and the order share one list: the order is its front, the pool the
-    // rest; a pick swaps the picked entry into the first slot of the pool, whose entry takes the
-    // picked one's place. Every pick is O(1) and moves no text.
-    FPool = MNames.lines();
+    // The names box's lines are taken once, and the pool is every one of them, by its place in
+    // their text. Each pick takes an entry of the pool, every one equally likely
+    // (uniform_int_distribution has no modulo bias), and appends it to the order. The pool and
+    // the order share one array: the order is its front, the pool the rest; a pick swaps the
+    // picked entry into the first slot of the pool, whose entry takes the picked one's place.
+    // Every pick is O(1) and moves no text.
+    FNames = MNames.lines();
+    FPool = FNames.starts();
     const std::size_t n = FPool.size();
     const auto pick = [&](std::size_t picked) {
         return std::uniform_int_distribution<std::size_t>(picked, n - 1)(random);
@@ -89,12 +108,12 @@ qsizetype TDrawing::Shuffle()
         const std::size_t chosen = slot;
         if (picked + Ahead + 1 < n) {
             slot = pick(picked + Ahead);
-            FPool.prefetchEntry(qsizetype(slot));
+            __builtin_prefetch(FPool.data() + slot);
         }
-        FPool.swapEntries(qsizetype(picked), qsizetype(chosen));
+        std::swap(FPool[picked], FPool[chosen]);
     }
     FOrder = std::exchange(FPool, {});
-    return FOrder.size();
+    return qsizetype(FOrder.size());
 }
 
 void TDrawing::LoadNames(const QString &FileName)

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QObject;
 
@@ -23,9 +24,9 @@ public:
     // The names file, looked up in the working folder at start.
     static inline const QString NamesFileName = QStringLiteral("名单.txt");
 
-    // `names` is the list drawn from; `result` receives the revealed names. Both must outlive
+    // `names` is the box drawn from; `result` receives the revealed names. Both must outlive
     // the drawing. Names files without a mark of their encoding are read in `codePage`.
-    TDrawing(TLineBox &names, TLineBox &result, int codePage = LegacyCodePage())
+    TDrawing(TLineBox &names, TLineOutput &result, int codePage = LegacyCodePage())
         : MNames(names), MResult(result), FCodePage(codePage)
     {
     }
@@ -53,17 +54,23 @@ public:
     void LoadNames(const QString &FileName);
 
     // How many drawn names are not yet revealed.
-    qsizetype Remaining() const { return qsizetype(FOrder.size()); }
+    qsizetype Remaining() const { return qsizetype(FOrder.size()) - FNext; }
     // A copy, for a look at the state: the drawn names not yet revealed, next first.
-    QStringList Order() const { return FOrder.toStringList(); }
+    QStringList Order() const;
 
 private:
-    // Moves the next name, of which there is one, to the end of the result box.
+    // Appends the next name, of which there is one, to the result box.
     void revealNext();
 
     TLineBox &MNames;
-    TLineBox &MResult;
+    TLineOutput &MResult;
     const int FCodePage;
-    TStringList FPool;
-    TStringList FOrder;
+    // The names box's lines as they were when the last draw began; the box may change since.
+    TStringList FNames;
+    // Names of FNames, each as its place in the list's text (one of FNames.starts()). While a
+    // draw runs, those not yet picked; empty between draws.
+    std::vector<qsizetype> FPool;
+    // Names of FNames as places, in drawn order; those from FNext on are not yet revealed.
+    std::vector<qsizetype> FOrder;
+    qsizetype FNext = 0;
 };

@@ -13,5 +13,5 @@ TStringList TLineBox::lines() const
 void TLineBox::appendLines(TStringList lines)
 {
     for (qsizetype i = 0; i < lines.size(); ++i)
-        append(lines, i);
+        append(lines.utf8(i));
 }

@@ -17,15 +17,15 @@ void TMemoryLineBox::setText(const QString &text)
     FUnfinished = !text.isEmpty() && text.back() != u'\n';
 }
 
-void TMemoryLineBox::append(const TStringList &names, qsizetype index)
+void TMemoryLineBox::append(QUtf8StringView line)
 {
     // After typed text, the break that ends it is added first; an empty line after it adds
     // nothing more, and the text ends finished.
-    if (FUnfinished && names.utf8(index).isEmpty()) {
+    if (FUnfinished && line.isEmpty()) {
         FUnfinished = false;
         return;
     }
-    FLines.append(names, index);
+    FLines.append(line);
 }
 
 void TMemoryLineBox::clear()

@@ -17,13 +17,11 @@ public:
     void type(const QString &text) { setText(this->text() + text); }
     // The counted lines, as a QStringList.
     QStringList lineList() const { return FLines.toStringList(); }
-    // The lines themselves, not a copy.
-    const TStringList &lineRefs() const { return FLines; }
 
     qsizetype count() const override { return FLines.size(); }
     QString line(qsizetype index) const override { return FLines[index]; }
-    using TLineBox::append;
-    void append(const TStringList &names, qsizetype index) override;
+    using TLineOutput::append;
+    void append(QUtf8StringView line) override;
     void clear() override;
 
     TStringList lines() const override { return FLines; }

@@ -1,4 +1,4 @@
-// Names kept as one text and the places where they begin.
+// Names kept as one text of lines, with a mark where every sixteenth begins.
 #include "StringList.h"
 
 #include <QStringDecoder>
@@ -7,10 +7,10 @@
 
 namespace {
 
-// The line feed that ends the name at `name`, in a text that ends at `end` with a line feed.
-const char *lineEnd(const char *name, const char *end)
+// Where the name after the one at `name` begins, in a text that ends at `end` with a line feed.
+const char *nextName(const char *name, const char *end)
 {
-    return static_cast<const char *>(std::memchr(name, '\n', size_t(end - name)));
+    return static_cast<const char *>(std::memchr(name, '\n', size_t(end - name))) + 1;
 }
 
 } // namespace
@@ -41,89 +41,60 @@ TStringList TStringList::fromLines(QByteArray text)
         return list;
     if (text.back() != '\n')
         text.append('\n');
-    list.FEnd = text.count('\n');
+    const char *const begin = text.constData();
+    const char *const end = begin + text.size();
+    for (const char *name = begin; name != end; name = nextName(name, end)) {
+        if (list.FSize % MarkEvery == 0)
+            list.FMarks.append(name - begin);
+        ++list.FSize;
+    }
     list.FText = std::move(text);
     return list;
 }
 
-void TStringList::findStarts() const
-{
-    FStarts.reserve(FEnd);
-    const char *const begin = FText.constData();
-    const char *const end = begin + FText.size();
-    for (const char *name = begin; name != end; name = lineEnd(name, end) + 1)
-        FStarts.append(name - begin);
-}
-
 QUtf8StringView TStringList::utf8(qsizetype index) const
 {
-    const char *const name = FText.constData() + start(index);
-    return QUtf8StringView(name, lineEnd(name, FText.constData() + FText.size()));
+    Q_ASSERT(index >= 0 && index < FSize);
+    const char *const end = FText.constData() + FText.size();
+    const char *name = FText.constData() + FMarks.at(index / MarkEvery);
+    for (qsizetype passed = index % MarkEvery; passed > 0; --passed)
+        name = nextName(name, end);
+    return utf8At(name - FText.constData());
 }
 
-void TStringList::append(QStringView name)
+std::vector<qsizetype> TStringList::starts() const
 {
-    Q_ASSERT(!name.contains(u'\n'));
-    if (empty())
-        clear();
-    appendStart(FText.size());
-    FText.append(name.toUtf8());
+    std::vector<qsizetype> starts;
+    starts.reserve(size_t(FSize));
+    const char *const begin = FText.constData();
+    const char *const end = begin + FText.size();
+    for (const char *name = begin; name != end; name = nextName(name, end))
+        starts.push_back(name - begin);
+    return starts;
+}
+
+QUtf8StringView TStringList::utf8At(qsizetype start) const
+{
+    Q_ASSERT(start >= 0 && start < FText.size());
+    const char *const name = FText.constData() + start;
+    return QUtf8StringView(name, nextName(name, FText.constData() + FText.size()) - 1);
+}
+
+void TStringList::append(QUtf8StringView name)
+{
+    Q_ASSERT(!QByteArrayView(name.data(), name.size()).contains('\n'));
+    if (FSize % MarkEvery == 0)
+        FMarks.append(FText.size());
+    FText.append(name.data(), name.size());
     FText.append('\n');
-}
-
-void TStringList::append(const TStringList &other, qsizetype index)
-{
-    const qsizetype place = other.FFirst + index;
-    other.makeStarts();
-    makeStarts();
-    if (empty()) {
-        *this = other;
-        FFirst = place;
-        FEnd = place + 1;
-        FWhole = false;
-        return;
-    }
-    // The entry that follows this list's last one in a shared array: the list grows over it.
-    if (FStarts.isSharedWith(other.FStarts) && FEnd == place) {
-        ++FEnd;
-        FWhole = false;
-        return;
-    }
-    if (!FText.isSharedWith(other.FText)) {
-        append(other[index]);
-        return;
-    }
-    appendStart(other.start(index));
-    FWhole = false;
-}
-
-void TStringList::appendStart(qsizetype start)
-{
-    makeStarts();
-    // A list that ends before its array does drops the rest, which it cannot reach again.
-    FStarts.resize(FEnd);
-    FStarts.append(start);
-    ++FEnd;
-}
-
-QByteArray TStringList::joined() const
-{
-    if (FWhole)
-        return FText;
-    QByteArray text;
-    for (qsizetype i = 0; i < size(); ++i) {
-        const QUtf8StringView name = utf8(i);
-        text.append(name.data(), name.size());
-        text.append('\n');
-    }
-    return text;
+    ++FSize;
 }
 
 QStringList TStringList::toStringList() const
 {
     QStringList names;
-    names.reserve(size());
-    for (qsizetype i = 0; i < size(); ++i)
-        names.append((*this)[i]);
+    names.reserve(FSize);
+    for (qsizetype start : starts())
+        names.append(Utf8Text(utf8At(start)));
     return names;
 }

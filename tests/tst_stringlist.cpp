@@ -1,4 +1,4 @@
-// The names list: its entries stay what was put in, however lists share their text and arrays.
+// The names list: lines of a text, any entry found by its index or its place, copies independent.
 #include "StringList.h"
 
 #include <QTest>
@@ -8,13 +8,33 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Every way the list has of giving its entries agrees with `names`: by index, by place, as a list
+// and as one joined text.
+bool holds(const TStringList &list, const QStringList &names)
+{
+    if (list.size() != names.size() || list.toStringList() != names)
+        return false;
+    const std::vector<qsizetype> starts = list.starts();
+    if (qsizetype(starts.size()) != names.size())
+        return false;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (list[i] != names.at(i) || Utf8Text(list.utf8At(starts[size_t(i)])) != names.at(i))
+            return false;
+    }
+    return list.joined() == (names.isEmpty() ? QByteArray() : (names.join(u'\n') + u'\n').toUtf8());
+}
+
+} // namespace
+
 class TestStringList : public QObject {
     Q_OBJECT
 
 private slots:
     void linesOfText_data();
     void linesOfText();
-    void sharingListsKeepTheirEntries();
+    void copiesAndAppendsKeepTheirEntries();
 };
 
 void TestStringList::linesOfText_data()
@@ -30,6 +50,11 @@ void TestStringList::linesOfText_data()
     QTest::newRow("signature character kept") << "\xEF\xBB\xBF"
                                                  "A\n"_ba
                                               << QStringList{u"\uFEFFA"_s};
+    // Entries found from the mark before them: the last before a mark, on it, and after it.
+    QStringList many;
+    for (int i = 0; i < 50; ++i)
+        many.append(i % 7 == 0 ? QString() : u"名字"_s + QString::number(i));
+    QTest::newRow("past several marks") << (many.join(u'\n') + u'\n').toUtf8() << many;
 }
 
 void TestStringList::linesOfText()
@@ -37,83 +62,49 @@ void TestStringList::linesOfText()
     QFETCH(QByteArray, text);
     QFETCH(QStringList, names);
 
-    const TStringList list = TStringList::fromLines(text);
-    QCOMPARE(list.size(), names.size());
-    QCOMPARE(list.toStringList(), names);
-    // A list of all its text's lines joins to that text, each line ended.
-    QCOMPARE(list.joined(), names.isEmpty() ? QByteArray() : names.join(u'\n').toUtf8() + '\n');
+    QVERIFY(holds(TStringList::fromLines(text), names));
+    QVERIFY(holds(TStringList(names), names));
 }
 
-// Lists that copy, fill from and shuffle one another, against plain string lists doing the same:
-// whatever text and arrays they come to share, no list may see another's changes.
-void TestStringList::sharingListsKeepTheirEntries()
+// Lists that copy one another, are appended to, cleared and read again from text, against plain
+// string lists doing the same: a list read from text and then appended to keeps finding every
+// entry, and no list sees another's changes, whatever they share.
+void TestStringList::copiesAndAppendsKeepTheirEntries()
 {
     constexpr int Lists = 4;
     std::array<TStringList, Lists> lists;
     std::array<QStringList, Lists> models;
-    lists[0] = TStringList::fromLines("Ann\nBo\n\n张三\nCy\nBo"_ba);
-    models[0] = QStringList{u"Ann"_s, u"Bo"_s, QString(), u"张三"_s, u"Cy"_s, u"Bo"_s};
 
     std::mt19937 random(20261215);
     const auto any = [&random](int n) { return int(random() % unsigned(n)); };
-    for (int step = 0; step < 20000; ++step) {
-        const int to = any(Lists);
-        const int from = any(Lists);
-        TStringList &list = lists[size_t(to)];
-        QStringList &model = models[size_t(to)];
-        switch (any(7)) {
+    for (int step = 0; step < 3000; ++step) {
+        const auto to = size_t(any(Lists));
+        const auto from = size_t(any(Lists));
+        switch (any(8)) {
         case 0:
-            list = lists[size_t(from)];
-            model = models[size_t(from)];
+            lists[to] = lists[from];
+            models[to] = models[from];
             break;
         case 1:
-        case 2: // Taken one by one from the front, as a reveal does.
-            if (!lists[size_t(from)].empty()) {
-                list.append(lists[size_t(from)], 0);
-                model.append(models[size_t(from)].front());
-                if (from != to) {
-                    lists[size_t(from)].removeFirst();
-                    models[size_t(from)].removeFirst();
-                }
-            }
+            lists[to] = TStringList::fromLines(lists[from].joined());
+            models[to] = models[from];
             break;
-        case 3:
-            if (!lists[size_t(from)].empty()) {
-                const int index = any(int(lists[size_t(from)].size()));
-                list.append(lists[size_t(from)], index);
-                model.append(models[size_t(from)].at(index));
-            }
-            break;
-        case 4: {
-            const QString name = u"typed"_s + QString::number(step);
-            list.append(name);
-            model.append(name);
-            break;
-        }
-        case 5:
-            if (list.size() > 1) {
-                const int i = any(int(list.size()));
-                const int j = any(int(list.size()));
-                list.swapEntries(i, j);
-                model.swapItemsAt(i, j);
-            }
-            break;
-        case 6:
+        case 2:
             if (any(8) == 0) {
-                list.clear();
-                model.clear();
-            } else if (!list.empty()) {
-                list.removeFirst();
-                model.removeFirst();
+                lists[to].clear();
+                models[to].clear();
             }
             break;
+        default: {
+            const QString name = any(5) == 0 ? QString() : u"张"_s + QString::number(step);
+            lists[to].append(name);
+            models[to].append(name);
+            break;
         }
-        for (int i = 0; i < Lists; ++i) {
-            QCOMPARE(lists[size_t(i)].toStringList(), models[size_t(i)]);
-            if (!models[size_t(i)].isEmpty())
-                QCOMPARE(lists[size_t(i)].joined(),
-                         (models[size_t(i)].join(u'\n') + u'\n').toUtf8());
         }
+        for (size_t i = 0; i < Lists; ++i)
+            QVERIFY2(holds(lists[i], models[i]),
+                     qPrintable(u"step %1, list %2"_s.arg(step).arg(i)));
     }
 }
 

@@ -1,6 +1,7 @@
-// draw-order FILE [ROUNDS]: loads FILE into a names box, draws, reveals every name and prints
-// the result box's lines in UTF-8, each round closed by a line holding only 0x1E.
+// draw-order FILE [ROUNDS]: loads FILE into a names box, draws, and reveals every name, which
+// goes out in UTF-8 as it is revealed; each round is closed by a line holding only 0x1E.
 #include "Drawing.h"
+#include "LineBox.h"
 #include "MemoryLineBox.h"
 #include "ShownMessage.h"
 
@@ -12,16 +13,20 @@
 
 namespace {
 
-// Gathers lines and writes them out a large block at a time: one write a block costs far less
-// than one a line. A fully buffered stdout (setvbuf) still takes a locked fwrite call or two a
-// line, which on a million names made the whole run about a tenth slower.
-class TLineOutput {
+// The result box of a run without a window: each line appended is printed, and nothing is kept.
+// Printed lines stay printed, so clearing does nothing; a round ends with a line of its own.
+//
+// The lines are gathered and written out a large block at a time: one write a block costs far
+// less than one a line. A fully buffered stdout (setvbuf) still takes a locked fwrite call or two
+// a line, which on a million names made the whole run about a tenth slower.
+class TPrintedLines final : public TLineOutput {
 public:
-    explicit TLineOutput(std::FILE *file) : FFile(file) {}
-    TLineOutput(const TLineOutput &) = delete;
-    TLineOutput &operator=(const TLineOutput &) = delete;
+    explicit TPrintedLines(std::FILE *file) : FFile(file) {}
+    TPrintedLines(const TPrintedLines &) = delete;
+    TPrintedLines &operator=(const TPrintedLines &) = delete;
 
-    void writeLine(QUtf8StringView text)
+    using TLineOutput::append;
+    void append(QUtf8StringView text) override
     {
         const auto size = size_t(text.size());
         if (FUsed + size + 1 > FBlock.size()) {
@@ -37,6 +42,7 @@ public:
         FBlock[FUsed + size] = '\n';
         FUsed += size + 1;
     }
+    void clear() override {}
 
     // Writes what is gathered; false if anything could not be written.
     bool flush()
@@ -86,8 +92,8 @@ int main(int argc, char **argv)
     }
 
     TMemoryLineBox names;
-    TMemoryLineBox result;
-    TDrawing drawing(names, result);
+    TPrintedLines out(stdout);
+    TDrawing drawing(names, out);
     try {
         drawing.LoadNames(QString::fromLocal8Bit(argv[1]));
     } catch (const std::exception &error) {
@@ -95,7 +101,6 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    TLineOutput out(stdout);
     for (long round = 0; round < rounds; ++round) {
         if (round == 0)
             drawing.Shuffle();
@@ -103,16 +108,7 @@ int main(int argc, char **argv)
             drawing.Button2Click();
         while (drawing.Remaining() > 0)
             drawing.Button1Click();
-        // The names lie in drawn order, all over memory: asking for a name's text a few names
-        // ahead lets those reads overlap instead of waiting for one after the other.
-        constexpr qsizetype Ahead = 16;
-        const TStringList &lines = result.lineRefs();
-        for (qsizetype i = 0, n = lines.size(); i < n; ++i) {
-            if (i + Ahead < n)
-                lines.prefetchName(i + Ahead);
-            out.writeLine(lines.utf8(i));
-        }
-        out.writeLine("\x1e");
+        out.append(QUtf8StringView("\x1e"));
     }
     return out.flush() ? 0 : 1;
 }

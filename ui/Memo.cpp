@@ -36,15 +36,14 @@ bool keepOnOneLine(QString &text)
     return true;
 }
 
-// The text that appending entries [first, last) of `lines` one by one adds to a text that ends
-// finished (empty or with a line break) or not (in a line the user typed), before it is made fit
-// for the widget.
-QString appendedText(bool finished, const TStringList &lines, qsizetype first, qsizetype last)
+// The text that appending `lines` one by one adds to a text that ends finished (empty or with a
+// line break) or not (in a line the user typed), before it is made fit for the widget.
+QString appendedText(bool finished, const TStringList &lines)
 {
-    if (finished && first == 0 && last == lines.size())
+    if (finished)
         return Utf8Text(lines.joined());
     QString text;
-    for (qsizetype i = first; i < last; ++i) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i];
         if (finished) {
             text += line;
@@ -92,9 +91,11 @@ bool TMemo::endsUnfinished() const
     return !last.isEmpty() && !isLineEnd(last.back());
 }
 
-void TMemo::append(const TStringList &names, qsizetype index)
+void TMemo::append(QUtf8StringView line)
 {
-    insertAtEnd(names, index, index + 1);
+    TStringList one;
+    one.append(line);
+    insertAtEnd(one);
 }
 
 void TMemo::appendLines(TStringList lines)
@@ -102,7 +103,7 @@ void TMemo::appendLines(TStringList lines)
     if (lines.empty())
         return;
     if (document()->isEmpty()) {
-        QString text = appendedText(true, lines, 0, lines.size());
+        QString text = appendedText(true, lines);
         const bool changed = keepOnOneLine(text);
         setPlainText(text);
         // Text that had nothing to change is the list's own lines, each a line of the document,
@@ -111,12 +112,12 @@ void TMemo::appendLines(TStringList lines)
             FLines = std::move(lines);
         return;
     }
-    insertAtEnd(lines, 0, lines.size());
+    insertAtEnd(lines);
 }
 
-void TMemo::insertAtEnd(const TStringList &lines, qsizetype first, qsizetype last)
+void TMemo::insertAtEnd(const TStringList &lines)
 {
-    QString text = appendedText(!endsUnfinished(), lines, first, last);
+    QString text = appendedText(!endsUnfinished(), lines);
     keepOnOneLine(text);
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);

@@ -18,8 +18,8 @@ public:
     qsizetype count() const override;
     QString line(qsizetype index) const override;
     // Adds the line at the end and scrolls there, as one undoable step.
-    using TLineBox::append;
-    void append(const TStringList &names, qsizetype index) override;
+    using TLineOutput::append;
+    void append(QUtf8StringView line) override;
     void clear() override { QPlainTextEdit::clear(); }
 
     // One pass over the text; none while the text is as the last call found or left it.
@@ -29,8 +29,8 @@ public:
 
 private:
     bool endsUnfinished() const;
-    // Appends entries [first, last) of `lines` after the text, as one step.
-    void insertAtEnd(const TStringList &lines, qsizetype first, qsizetype last);
+    // Appends `lines` after the text, as one step.
+    void insertAtEnd(const TStringList &lines);
 
     // The lines of the text as it stood when last read or filled; dropped at any change.
     mutable std::optional<TStringList> FLines;
