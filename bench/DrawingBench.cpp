@@ -45,6 +45,6 @@ void BM_Reveal(benchmark::State &state)
         drawing.Button1Click();
     }
 }
-BENCHMARK(BM_Reveal)->Arg(1000000);
+BENCHMARK(BM_Reveal)->Arg(1000)->Arg(1000000);
 
 } // namespace

@@ -1,5 +1,6 @@
-# What namedraw installs on Linux besides the program, and its Debian package: the desktop entry,
-# the AppStream data, the icons of the hicolor theme, the manual page, the copyright and changelog.
+# What namedraw installs on Linux, and its Debian package: the program, the desktop entry, the
+# AppStream data, the icons of the hicolor theme, the manual page, the copyright and changelog.
+install(TARGETS namedraw RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(linux ${CMAKE_CURRENT_LIST_DIR})
 set(out ${CMAKE_CURRENT_BINARY_DIR}/linux)
 set(doc ${CMAKE_INSTALL_DATADIR}/doc/namedraw)
