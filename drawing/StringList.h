@@ -39,8 +39,8 @@ public:
     QUtf8StringView utf8(qsizetype index) const;
     QString operator[](qsizetype index) const { return Utf8Text(utf8(index)); }
 
-    // Where each entry begins in the text, in order, found in one pass: eight bytes a name that
-    // stand for the names as well as their indices do, and lead to a name with no search.
+    // Where each entry begins in the text, in order, found in one pass. A start stands for its
+    // entry as well as the index does, and leads to it without passing any other name.
     std::vector<qsizetype> starts() const;
     // The entry that begins at `start`, one of starts(), in UTF-8.
     QUtf8StringView utf8At(qsizetype start) const;
