@@ -49,8 +49,7 @@ std::optional<TDrawing::TRevealed> TDrawing::Reveal()
 {
     if (Remaining() == 0)
         return std::nullopt;
-    // The name as text only here, for whoever asks: a plain reveal passes it on without decoding
-    // it.
+    // Decoded only here, for whoever asks: a plain reveal passes the name on as it is.
     TRevealed revealed{Utf8Text(FNames.utf8At(FOrder[size_t(FNext)])), Remaining() == 1};
     revealNext();
     return revealed;

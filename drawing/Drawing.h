@@ -35,7 +35,7 @@ public:
     // Window created: loads the names file into the names box and draws the first order. A
     // failed read throws EInOutError before any draw, leaving the lines appended so far.
     void FormCreate(QObject *Sender = nullptr);
-    // Window destroyed: lets go of both lists.
+    // Window destroyed: lets go of the drawn names and their order.
     void FormDestroy(QObject *Sender = nullptr);
     // "-->": moves the next name of the order to the end of the result box; does nothing when
     // every name has been revealed.
