@@ -4,26 +4,11 @@
 #include "NamesFile.h"
 #include "NamesText.h"
 
-#include <QRandomGenerator>
+#include "SystemRandom.h"
 
 #include <array>
 #include <random>
 #include <utility>
-
-namespace {
-
-// A generator whose whole state (19,937 bits) is seeded from the system's entropy source: draws
-// made within the same clock tick are as independent as any others, and every order of up to
-// 2,080 names can come up (2,080! is about 2^19,937).
-std::mt19937_64 freshGenerator()
-{
-    std::array<quint32, std::mt19937_64::state_size * 2> seed{};
-    QRandomGenerator::system()->fillRange(seed.data(), seed.size());
-    std::seed_seq sequence(seed.begin(), seed.end());
-    return std::mt19937_64(sequence);
-}
-
-} // namespace
 
 void TDrawing::FormCreate(QObject *)
 {
@@ -78,20 +63,23 @@ QStringList TDrawing::Order() const
 
 qsizetype TDrawing::Shuffle()
 {
-    std::mt19937_64 random = freshGenerator();
     FOrder.clear();
     FNext = 0;
     MResult.clear();
 
     // The names box's lines are taken once, and the pool is every one of them, by its place in
-    // their text. Each pick takes an entry of the pool, every one equally likely
-    // (uniform_int_distribution has no modulo bias), and appends it to the order. The pool and
-    // the order share one array: the order is its front, the pool the rest; a pick swaps the
-    // picked entry into the first slot of the pool, whose entry takes the picked one's place.
-    // Every pick is O(1) and moves no text.
+    // their text. Each pick takes an entry of the pool, every one equally likely: the number
+    // comes from the system's cryptographic source, and uniform_int_distribution bounds it
+    // without bias (Lemire's method, with its rejection step). So every order of a list of any
+    // length is as likely as any other, and no run of revealed names tells what comes next.
+    // Each pick appends the entry to the order. The pool and the order share one array: the
+    // order is its front, the pool the rest; a pick swaps the picked entry into the first slot
+    // of the pool, whose entry takes the picked one's place. Every pick is O(1) and moves no
+    // text.
     FNames = MNames.lines();
     FPool = FNames.starts();
     const std::size_t n = FPool.size();
+    TSystemRandom random(n);
     const auto pick = [&](std::size_t picked) {
         return std::uniform_int_distribution<std::size_t>(picked, n - 1)(random);
     };

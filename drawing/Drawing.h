@@ -46,7 +46,7 @@ public:
     // Button1Click that says which name it revealed; nothing when every name has been revealed.
     std::optional<TRevealed> Reveal();
     // Empties the result box and draws a new random order of the names box's lines as they are
-    // now, from a generator seeded afresh from the system's entropy source. Returns how many
+    // now, every pick from the system's cryptographic random source. Returns how many
     // names it drew.
     qsizetype Shuffle();
     // Appends every name of the file to the names box, in file order. Throws EInOutError.

@@ -10,8 +10,8 @@
 #include <qpa/qplatformintegration.h>
 
 // While it lives, accessibility is on, as when a screen reader runs, and each notice is kept in
-// place of going to the platform: a notification object that is shown (AT-SPI), or a value change
-// that carries text (UI Automation).
+// place of going to the platform: a notification object that is shown (AT-SPI), or an
+// announcement (UI Automation, from Qt 6.8 on).
 class THeardNotices {
 public:
     THeardNotices()
@@ -33,11 +33,13 @@ public:
 private:
     static void hear(QAccessibleEvent *event)
     {
-        if (event->type() == QAccessible::ValueChanged) {
-            const QVariant value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
-            if (value.typeId() == QMetaType::QString)
-                Heard.append(value.toString());
-        } else if (event->type() == QAccessible::ObjectShow) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement) {
+            Heard.append(static_cast<QAccessibleAnnouncementEvent *>(event)->message());
+            return;
+        }
+#endif
+        if (event->type() == QAccessible::ObjectShow) {
             QAccessibleInterface *shown = event->accessibleInterface();
             if (shown && shown->role() == QAccessible::Notification)
                 Heard.append(shown->text(QAccessible::Name));

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QTextBlock>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +46,11 @@ private slots:
     void noticesOfADraw();
     void noticesInTheLanguage_data();
     void noticesInTheLanguage();
+    void zoomChangesOnlyTheTextSize_data();
+    void zoomChangesOnlyTheTextSize();
+    void zoomKeepsTheNewestNameInView();
+    void presenterKeys_data();
+    void presenterKeys();
 
 private:
     // Starts the window in the test's folder, holding `names` as its names file unless null.
@@ -477,6 +483,142 @@ void TestWindow::noticesInTheLanguage()
     const THeardNotices heard;
     w.Button2->click();
     QCOMPARE(heard.notices(), QStringList{notice});
+}
+
+namespace {
+
+// A turn of the wheel by `notches` (up is positive) over a box, with Ctrl held.
+void controlWheel(TMemo *memo, int notches)
+{
+    const QPointF at(memo->viewport()->rect().center());
+    QWheelEvent wheel(at, memo->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(memo->viewport(), &wheel);
+}
+
+} // namespace
+
+void TestWindow::zoomChangesOnlyTheTextSize_data()
+{
+    QTest::addColumn<bool>("resultBox");
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<double>("zoom");
+
+    const QKeyCombination plus = Qt::CTRL | Qt::Key_Plus, equal = Qt::CTRL | Qt::Key_Equal,
+                          minus = Qt::CTRL | Qt::Key_Minus, zero = Qt::CTRL | Qt::Key_0;
+    for (const bool resultBox : {false, true}) {
+        const char *box = resultBox ? "result box" : "names box";
+        const auto row = [box](const char *what) -> QTestData & {
+            return QTest::addRow("%s, %s", box, what);
+        };
+        row("Ctrl+plus") << resultBox << QList{plus} << 0 << 1.1;
+        row("Ctrl+= (plus without Shift)") << resultBox << QList{equal} << 0 << 1.1;
+        row("Ctrl+minus") << resultBox << QList{minus} << 0 << 0.9;
+        row("Ctrl+0 back to the design") << resultBox << QList{plus, plus, zero} << 0 << 1.0;
+        row("Ctrl+wheel up") << resultBox << QList<QKeyCombination>{} << 1 << 1.1;
+        row("Ctrl+wheel down twice") << resultBox << QList<QKeyCombination>{} << -2 << 0.8;
+        row("Ctrl+wheel far down stops") << resultBox << QList<QKeyCombination>{} << -30 << 0.5;
+        row("Ctrl+wheel far up stops") << resultBox << QList<QKeyCombination>{} << 30 << 10.0;
+    }
+}
+
+void TestWindow::zoomChangesOnlyTheTextSize()
+{
+    QFETCH(bool, resultBox);
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(int, notches);
+    QFETCH(double, zoom);
+
+    TForm1 &w = start("Abelard\nBrunhild\nCyprian\n");
+    w.Button1->click();
+    TMemo *zoomed = resultBox ? w.MResult : w.MNames;
+    TMemo *other = resultBox ? w.MNames : w.MResult;
+    const QString text = zoomed->toPlainText();
+    const QList<QRect> geometry{w.MNames->geometry(), w.Button1->geometry(), w.MResult->geometry(),
+                                w.Button2->geometry()};
+    const bool undoable = zoomed->document()->isUndoAvailable();
+    const int revision = zoomed->document()->revision();
+
+    zoomed->setFocus();
+    for (const QKeyCombination key : keys)
+        QTest::keyClick(zoomed, key.key(), key.keyboardModifiers());
+    if (notches != 0)
+        controlWheel(zoomed, notches);
+
+    QCOMPARE(zoomed->zoom(), zoom);
+    QCOMPARE(zoomed->font().pixelSize(), qRound(13 * zoom));
+    QCOMPARE(other->zoom(), 1.0);
+    QCOMPARE(other->font().pixelSize(), 13);
+    // Not an edit: the text, its undo history and every control's place stay as they were.
+    QCOMPARE(zoomed->toPlainText(), text);
+    QCOMPARE(zoomed->document()->isUndoAvailable(), undoable);
+    QCOMPARE(zoomed->document()->revision(), revision);
+    QCOMPARE((QList<QRect>{w.MNames->geometry(), w.Button1->geometry(), w.MResult->geometry(),
+                           w.Button2->geometry()}),
+             geometry);
+    QCOMPARE(zoomed->accessibleName(), resultBox ? u"Drawn names"_s : u"Names"_s);
+}
+
+void TestWindow::zoomKeepsTheNewestNameInView()
+{
+    QByteArray names;
+    for (int i = 1; i <= 40; ++i)
+        names += "Name " + QByteArray::number(i) + "\n";
+    TForm1 &w = start(names);
+    for (int i = 0; i < 40; ++i)
+        w.Button1->click();
+    // The newest name is the last line; the line break after it leaves an empty block.
+    const QTextBlock newest = w.MResult->document()->lastBlock().previous();
+    QCOMPARE(newest.text(), lineList(*w.MResult).back());
+    w.MResult->setFocus();
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(w.MResult, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY2(w.MResult->viewport()->rect().contains(w.MResult->cursorRect(QTextCursor(newest))),
+                 qPrintable(
+                     u"at zoom %1, %2 is out of view"_s.arg(w.MResult->zoom()).arg(newest.text())));
+    }
+}
+
+void TestWindow::presenterKeys_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("reveals");
+
+    QTest::newRow("Page Down on -->") << u"Button1"_s << int(Qt::Key_PageDown) << true;
+    QTest::newRow("Space on -->") << u"Button1"_s << int(Qt::Key_Space) << true;
+    QTest::newRow("Page Up on -->") << u"Button1"_s << int(Qt::Key_PageUp) << false;
+    QTest::newRow("Page Down in the names box") << u"MNames"_s << int(Qt::Key_PageDown) << false;
+    QTest::newRow("Page Down in the result box") << u"MResult"_s << int(Qt::Key_PageDown) << false;
+    QTest::newRow("Page Down on 重来") << u"Button2"_s << int(Qt::Key_PageDown) << false;
+}
+
+void TestWindow::presenterKeys()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, reveals);
+
+    const TTranslations english{QLocale(u"en_US"_s)};
+    TForm1 &w = start("Abelard\nBrunhild\n");
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *control = w.findChild<QWidget *>(focus);
+    QVERIFY(control);
+    control->setFocus();
+    QVERIFY(control->hasFocus());
+    const QStringList order = w.drawing().Order();
+    const QString names = w.MNames->toPlainText();
+    const THeardNotices heard;
+
+    QTest::keyClick(control, Qt::Key(key));
+
+    // A key that draws does what a click does, notice and all; any other draws nothing.
+    QCOMPARE(lineList(*w.MResult), reveals ? QStringList{order[0]} : QStringList{});
+    QCOMPARE(heard.notices(), reveals ? QStringList{order[0]} : QStringList{});
+    QCOMPARE(w.drawing().Order(), reveals ? order.mid(1) : order);
+    QCOMPARE(w.MNames->toPlainText(), names);
 }
 
 QTEST_MAIN(TestWindow)

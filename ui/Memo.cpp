@@ -1,11 +1,14 @@
 // The Qt text box as a line box: its lines, read in one pass, and appends by the line box rules.
 #include "Memo.h"
 
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -124,5 +127,53 @@ void TMemo::insertAtEnd(const TStringList &lines)
     cursor.insertText(text);
     // The caret follows the new text and the box shows it, as after typing it.
     setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void TMemo::keyPressEvent(QKeyEvent *event)
+{
+    // Ctrl+plus is Ctrl+= on keyboards that need Shift for the plus sign.
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    if (event->matches(QKeySequence::ZoomIn) || (control && event->key() == Qt::Key_Equal))
+        zoomBy(1);
+    else if (event->matches(QKeySequence::ZoomOut))
+        zoomBy(-1);
+    else if (control && event->key() == Qt::Key_0)
+        zoomTo(DesignZoom);
+    else
+        QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMemo::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QPlainTextEdit::wheelEvent(event);
+        return;
+    }
+    // A wheel turns in notches of 120; a touchpad sends smaller deltas, gathered up to a notch.
+    static constexpr int Notch = 120;
+    FWheel += event->angleDelta().y();
+    const int steps = FWheel / Notch;
+    FWheel -= steps * Notch;
+    zoomBy(steps);
+    event->accept();
+}
+
+void TMemo::zoomBy(int steps)
+{
+    zoomTo(std::clamp(FZoom + steps, 0, int(std::size(Zooms)) - 1));
+}
+
+void TMemo::zoomTo(int step)
+{
+    if (FDesignPixels == 0)
+        FDesignPixels = font().pixelSize();
+    if (step == FZoom)
+        return;
+    FZoom = step;
+    QFont zoomed = font();
+    zoomed.setPixelSize(qRound(FDesignPixels * Zooms[step]));
+    setFont(zoomed);
+    // Where the caret is stays in view: in the result box, after the name revealed last.
     ensureCursorVisible();
 }

@@ -27,11 +27,33 @@ public:
     // One insertion: an empty box takes the whole text at once.
     void appendLines(TStringList lines) override;
 
+    // The text's size as a share of the design's: 1 at start and after Ctrl+0. Ctrl+wheel,
+    // Ctrl+plus and Ctrl+minus step it up and down. Zooming changes neither the text nor the
+    // box, and is not an edit.
+    double zoom() const { return Zooms[FZoom]; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
+    // The steps of the zoom, from small print to a name that fills the box on a projector.
+    static constexpr double Zooms[] = {0.5, 0.67, 0.8, 0.9, 1, 1.1, 1.25, 1.5, 1.75,
+                                       2,   2.5,  3,   4,   5, 6,   8,    10};
+    static constexpr int DesignZoom = 4;
+    // Moves the zoom `steps` steps up (or down), within the steps there are.
+    void zoomBy(int steps);
+    void zoomTo(int step);
+
     bool endsUnfinished() const;
     // Appends `lines` after the text, as one step.
     void insertAtEnd(const TStringList &lines);
 
     // The lines of the text as it stood when last read or filled; dropped at any change.
     mutable std::optional<TStringList> FLines;
+    int FZoom = DesignZoom;
+    // The font's pixel size at the design's zoom, taken at the first zoom.
+    int FDesignPixels = 0;
+    // Wheel turns not yet a whole notch.
+    int FWheel = 0;
 };

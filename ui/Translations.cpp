@@ -22,7 +22,9 @@ QLocale translatedLocale(const QLocale &locale)
 TTranslations::TTranslations(const QLocale &systemLocale)
 {
     const QLocale locale = translatedLocale(systemLocale);
-    if (FQt.load(locale, u"qtbase"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // Built in where Qt is too (Windows), else where Qt's installation keeps them.
+    if (FQt.load(locale, u"qtbase"_s, u"_"_s, u":/i18n"_s) ||
+        FQt.load(locale, u"qtbase"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&FQt);
     // English, where no other language is had, still needs its plural forms.
     if (FOwn.load(locale, u"namedraw"_s, u"_"_s, u":/i18n"_s) ||

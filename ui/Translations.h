@@ -4,10 +4,10 @@
 #include <QLocale>
 #include <QTranslator>
 
-// Qt's own translations (the text boxes' context menu, the error box's button), found where Qt's
-// installation keeps them, and namedraw's, built into the program, for `locale`: installed while
-// this object lives. A language without a translation stays English. The window's captions and
-// the error messages are the same in every language, so they are never translated.
+// Qt's own translations (the text boxes' context menu, the error box's button), built into the
+// program or found where Qt's installation keeps them, and namedraw's, built in, for `locale`:
+// installed while this object lives. A language without a translation stays English. The window's
+// captions and the error messages are the same in every language, so they are never translated.
 class TTranslations {
 public:
     explicit TTranslations(const QLocale &locale);

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -99,6 +100,11 @@ TForm1::TForm1(int codePage)
     LoadDesign();
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    // A presenter remote's "next" key presses "-->" while it has the focus, as Space does; in a
+    // box, Page Down scrolls as ever, and no key draws.
+    auto *next = new QShortcut(QKeySequence(Qt::Key_PageDown), Button1);
+    next->setContext(Qt::WidgetShortcut);
+    connect(next, &QShortcut::activated, Button1, &QPushButton::click);
     // The window is not shown yet: an error box stands on its own.
     Guarded(nullptr, [this] { FDrawing.FormCreate(this); });
 }
