@@ -76,7 +76,6 @@ public:
             qFatal("cannot write %s", qPrintable(FPath));
     }
     const QString &path() const { return FPath; }
-    QString folder() const { return FDir.path(); }
 
 private:
     QTemporaryDir FDir;

@@ -5,10 +5,8 @@
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +17,7 @@
 
 namespace {
 
-// A window started in a folder whose names file holds `count` generated names.
+// A window started on a names file that holds `count` generated names.
 class TStartedWindow {
 public:
     explicit TStartedWindow(qsizetype count, TNamesKind kind = TNamesKind::Mixed)
@@ -27,13 +25,7 @@ public:
     {
     }
 
-    std::unique_ptr<TForm1> start() const
-    {
-        const QString previous = QDir::currentPath();
-        const auto back = qScopeGuard([&previous] { QDir::setCurrent(previous); });
-        QDir::setCurrent(FFile.folder());
-        return std::make_unique<TForm1>();
-    }
+    std::unique_ptr<TForm1> start() const { return std::make_unique<TForm1>(FFile.path()); }
 
     const QString &path() const { return FFile.path(); }
 

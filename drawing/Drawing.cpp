@@ -12,7 +12,7 @@
 
 void TDrawing::FormCreate(QObject *)
 {
-    LoadNames(NamesFileName);
+    LoadNames(FNamesFile);
     Shuffle();
 }
 

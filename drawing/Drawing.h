@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -21,13 +22,15 @@ public:
         bool Last;
     };
 
-    // The names file, looked up in the working folder at start.
+    // The names file of the program, looked up in the working folder at start.
     static inline const QString NamesFileName = QStringLiteral("名单.txt");
 
     // `names` is the box drawn from; `result` receives the revealed names. Both must outlive
-    // the drawing. Names files without a mark of their encoding are read in `codePage`.
-    TDrawing(TLineBox &names, TLineOutput &result, int codePage = LegacyCodePage())
-        : MNames(names), MResult(result), FCodePage(codePage)
+    // the drawing. FormCreate loads `namesFile`; names files without a mark of their encoding
+    // are read in `codePage`.
+    TDrawing(TLineBox &names, TLineOutput &result, QString namesFile = NamesFileName,
+             int codePage = LegacyCodePage())
+        : MNames(names), MResult(result), FNamesFile(std::move(namesFile)), FCodePage(codePage)
     {
     }
 
@@ -64,6 +67,7 @@ private:
 
     TLineBox &MNames;
     TLineOutput &MResult;
+    const QString FNamesFile;
     const int FCodePage;
     // The names box's lines as they were when the last draw began; the box may change since.
     TStringList FNames;

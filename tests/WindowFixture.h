@@ -2,7 +2,6 @@
 #pragma once
 
 #include "Unit1.h"
-#include "WorkingFolder.h"
 
 #include <QApplication>
 #include <QFile>
@@ -67,18 +66,11 @@ public:
             qFatal("cannot write the names file");
     }
 
-    // Creates the window with this folder as the working folder, as the program does, and shows
-    // it once it is created. Names files are read as on a system of `codePage`, whatever this
-    // one's is.
+    // Creates the window on this folder's names file, and shows it once it is created. Names
+    // files are read as on a system of `codePage`, whatever this one's is.
     std::unique_ptr<TForm1> start(int codePage = ChineseCodePage) const
     {
-        std::unique_ptr<TForm1> window;
-        {
-            const TWorkingFolder working(FDir.path());
-            if (!working.entered())
-                qFatal("cannot enter the window's folder");
-            window = std::make_unique<TForm1>(codePage);
-        }
+        auto window = std::make_unique<TForm1>(namesFile(), codePage);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qWarning("the window was not exposed");

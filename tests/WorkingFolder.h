@@ -7,7 +7,10 @@
 // leaves, a failed check included.
 class TWorkingFolder {
 public:
-    explicit TWorkingFolder(const QString &folder) : FEntered(QDir::setCurrent(folder)) {}
+    explicit TWorkingFolder(const QString &folder) : FPrevious(QDir::currentPath())
+    {
+        FEntered = QDir::setCurrent(folder);
+    }
     ~TWorkingFolder() { QDir::setCurrent(FPrevious); }
     TWorkingFolder(const TWorkingFolder &) = delete;
     TWorkingFolder &operator=(const TWorkingFolder &) = delete;
@@ -15,6 +18,6 @@ public:
     bool entered() const { return FEntered; }
 
 private:
-    const QString FPrevious = QDir::currentPath();
-    const bool FEntered;
+    const QString FPrevious;
+    bool FEntered = false;
 };

@@ -74,11 +74,9 @@ void TestNamesFile::formCreateReadsTheWorkingFolder()
 
 void TestNamesFile::formCreateFailureDrawsNothing()
 {
-    const TWorkingFolder working(FDir->path());
-    QVERIFY(working.entered());
     TMemoryLineBox names;
     TMemoryLineBox result(u"kept"_s);
-    TDrawing drawing(names, result);
+    TDrawing drawing(names, result, FDir->filePath(TDrawing::NamesFileName));
     QVERIFY_THROWS_EXCEPTION(EInOutError, drawing.FormCreate());
 
     QCOMPARE(names.count(), 0);

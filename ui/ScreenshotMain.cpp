@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const int reveals = argc == 3 ? std::atoi(argv[2]) : 3;
-    TForm1 window;
+    TForm1 window(TDrawing::NamesFileName);
     window.show();
     for (int i = 0; i < reveals; ++i)
         window.Button1->click();

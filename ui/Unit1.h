@@ -12,10 +12,10 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    // Builds the window as designed, then loads the names file of the working folder, text
-    // without a mark of its encoding in `codePage`, and draws the first order; a failure to read
-    // the file is shown before the window is.
-    explicit TForm1(int codePage = LegacyCodePage());
+    // Builds the window as designed, then loads `namesFile`, text without a mark of its encoding
+    // in `codePage`, and draws the first order; a failure to read the file is shown before the
+    // window is.
+    explicit TForm1(const QString &namesFile, int codePage = LegacyCodePage());
     ~TForm1() override;
 
     // The controls of the design, in tab order.

@@ -8,7 +8,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     const TTranslations translations{QLocale()};
-    TForm1 window;
+    // The names file is looked up in the folder the program is started in.
+    TForm1 window(TDrawing::NamesFileName);
     Form1 = &window;
     window.show();
     const int status = application.exec();

@@ -1,24 +1,36 @@
 # What the Windows zip holds, and the zip itself (cpack -G ZIP, which script/windows runs): the
-# program, the Qt libraries and MinGW runtime it loads, the Windows platform and style plugins,
-# and Qt's own translations, of every language Debian has them for; all stripped of symbols.
+# program, one file with Qt, ICU and the MinGW runtime linked in; its readme, in Chinese and then
+# English; namedraw's licence; and the notice of what the program is made of, with the licence
+# texts of every part, made from the sources that were built (notices.py).
 install(TARGETS namedraw RUNTIME DESTINATION .)
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTINATION .)
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION platforms)
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin LIBRARY DESTINATION styles)
-foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
-        OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    install(FILES ${path} DESTINATION .)
-endforeach()
-install(DIRECTORY ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/ DESTINATION translations
-        FILES_MATCHING PATTERN qtbase_*.qm)
+
+set(windows ${CMAKE_CURRENT_BINARY_DIR}/windows)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${windows}/README.txt @ONLY
+               NEWLINE_STYLE CRLF)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${windows}/LICENSE.txt COPYONLY)
+
+# The notice takes Qt's source from script/windows and the list of its files that were compiled
+# from beside the Qt it built; the ICU prefix holds its source's licence.
+set(NAMEDRAW_WINDOWS_QT_SOURCE "" CACHE PATH "The Qt source that Qt for Windows was built from")
+set(NAMEDRAW_COMMIT "" CACHE STRING "The commit namedraw is built from, for the notice")
+get_filename_component(icu_prefix ${ICU_INCLUDE_DIR} DIRECTORY)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(OUTPUT ${windows}/NOTICE.txt
+    COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/notices.py ${windows}
+        ${NAMEDRAW_WINDOWS_QT_SOURCE} ${QT6_INSTALL_PREFIX}/source/compiled-files
+        ${icu_prefix}/LICENSE ${PROJECT_VERSION} "${NAMEDRAW_COMMIT}"
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/notices.py ${QT6_INSTALL_PREFIX}/source/compiled-files)
+add_custom_target(windows-notices ALL DEPENDS ${windows}/NOTICE.txt)
+install(FILES ${windows}/README.txt ${windows}/LICENSE.txt ${windows}/NOTICE.txt DESTINATION .)
+install(DIRECTORY ${windows}/licenses DESTINATION .)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME namedraw)
 set(CPACK_PACKAGE_FILE_NAME namedraw-${PROJECT_VERSION}-windows-x64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
-# CPACK_STRIP_FILES would strip only the program: the libraries come unstripped from the Qt build
-# and the compiler. So everything CPack is about to pack is stripped by a script of its own.
-set(CPACK_NAMEDRAW_STRIP ${CMAKE_STRIP})
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip.cmake)
+set(CPACK_STRIP_FILES ON)
+# The same zip from every build: entry times from SOURCE_DATE_EPOCH (which CPack reads), and
+# modes that do not follow the umask.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)

@@ -3,7 +3,6 @@
 #include "Drawing.h"
 #include "LoadFailure.h"
 #include "MemoryLineBox.h"
-#include "WorkingFolder.h"
 #include "WriteFile.h"
 
 #include <QCoreApplication>
@@ -118,11 +117,9 @@ void TestSystemFileErrors::folderWithAChineseName()
     QVERIFY(QDir().mkdir(folder));
     QVERIFY(writeFile(folder + u'/' + TDrawing::NamesFileName, file));
 
-    const TWorkingFolder working(folder);
-    QVERIFY(working.entered());
     TMemoryLineBox names;
     TMemoryLineBox result;
-    TDrawing drawing(names, result, ChineseCodePage);
+    TDrawing drawing(names, result, folder + u'/' + TDrawing::NamesFileName, ChineseCodePage);
     drawing.FormCreate();
     QCOMPARE(names.lineList(), (QStringList{u"张三"_s, u"李四"_s}));
     QCOMPARE(drawing.Remaining(), 2);

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Writes the Windows zip's NOTICE.txt and its licenses/ folder: what namedraw.exe is made of and
+the full licence texts of each part, taken from the sources that were built. The third-party code
+in Qt is listed from the attribution files of Qt's source (qt_attribution.json), keeping those
+whose files the compiler read while building Qt's libraries (the list script/windows keeps beside
+Qt); the source packages' versions are the build root's.
+
+notices.py OUT QT-SOURCE COMPILED-FILES ICU-LICENSE NAMEDRAW-VERSION COMMIT
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+out, qt_source, compiled_list, icu_license, version, commit = sys.argv[1:7]
+with open(compiled_list, encoding="utf-8") as f:
+    compiled = set(line.strip() for line in f if line.strip())
+licenses = os.path.join(out, "licenses")
+shutil.rmtree(licenses, ignore_errors=True)
+os.makedirs(licenses)
+
+
+def source_version(binary):
+    return subprocess.run(["dpkg-query", "-W", "-f=${source:Package} ${source:Version}", binary],
+                          check=True, capture_output=True, text=True).stdout
+
+
+def copy(path, name):
+    shutil.copyfile(path, os.path.join(licenses, name))
+    return "licenses/" + name
+
+
+def spdx_texts(expression):
+    """The generic texts of the licences an SPDX expression names, from Qt's LICENSES folder."""
+    names = []
+    for licence in re.findall(r"[A-Za-z0-9.+-]+", expression):
+        path = os.path.join(qt_source, "LICENSES", licence + ".txt")
+        if licence not in ("AND", "OR", "WITH") and os.path.exists(path):
+            names.append(copy(path, licence + ".txt"))
+    return names
+
+
+def entries():
+    """Every attribution of Qt's source whose code went into the libraries, with its folder."""
+    for folder, _, files in sorted(os.walk(os.path.join(qt_source, "src"))):
+        if "qt_attribution.json" not in files:
+            continue
+        with open(os.path.join(folder, "qt_attribution.json"), encoding="utf-8") as f:
+            data = json.loads(f.read(), strict=False)
+        relative = os.path.relpath(folder, qt_source)
+        for entry in data if isinstance(data, list) else [data]:
+            named = entry.get("Files")
+            if named:
+                named = named.split() if isinstance(named, str) else named
+                paths = {os.path.normpath(os.path.join(relative, n)) for n in named}
+                used = bool(paths & compiled)
+            else:
+                used = any(p.startswith(relative + "/") for p in compiled)
+            if used:
+                yield folder, entry
+
+
+def as_list(value):
+    return [value] if isinstance(value, str) else list(value or [])
+
+
+qt_version = source_version("qt6-base-dev")
+icu_version = source_version("libicu-dev")
+gcc_version = source_version("gcc-mingw-w64-x86-64-posix-runtime")
+mingw_version = source_version("mingw-w64-x86-64-dev")
+doc = "/usr/share/doc"
+
+parts = [
+    ("namedraw " + version, "MIT", ["LICENSE.txt"]),
+    ("Qt " + qt_version.split()[1].split("+")[0] + " (Core, Gui, Widgets; the Windows platform and "
+     "style plugins)", "LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only",
+     spdx_texts("LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only")),
+    ("ICU " + icu_version.split()[1].split("-")[0] + " (common library, code page converters)",
+     "Unicode-3.0 and others (see the text)", [copy(icu_license, "ICU.txt")]),
+    ("GCC runtime (libgcc, libstdc++)", "GPL-3.0-or-later WITH GCC-exception-3.1",
+     [copy(f"{doc}/gcc-mingw-w64-x86-64-posix-runtime/copyright", "gcc-runtime.txt")]),
+    ("MinGW-w64 runtime and winpthreads", "ZPL-2.1, MIT and others (see the text)",
+     [copy(f"{doc}/mingw-w64-common/copyright", "mingw-w64.txt")]),
+]
+
+lines = [
+    f"namedraw {version} for 64-bit Windows: what namedraw.exe is made of, and its source",
+    "",
+    "namedraw.exe is one program file. Linked into it are:",
+    "",
+]
+for name, licence, texts in parts:
+    lines += [f"  {name}", f"    licence: {licence}", f"    text: {', '.join(texts)}", ""]
+
+lines += ["Third-party code that Qt compiles into its libraries, as Qt's attribution files name it:",
+          ""]
+for folder, entry in entries():
+    texts = spdx_texts(entry["LicenseId"])
+    for own in as_list(entry.get("LicenseFile")) + as_list(entry.get("LicenseFiles")):
+        path = os.path.normpath(os.path.join(folder, own))
+        if os.path.exists(path):
+            texts.append(copy(path, f"qt-{entry['Id']}-{os.path.basename(path)}.txt"))
+    lines.append(f"  {entry['Name']}" + (f" {entry['Version']}" if entry.get("Version") else ""))
+    if entry.get("Homepage"):
+        lines.append(f"    {entry['Homepage']}")
+    lines += [f"    {c}" for c in as_list(entry.get("Copyright"))]
+    lines += [f"    licence: {entry['LicenseId']}", f"    text: {', '.join(sorted(set(texts)))}",
+              ""]
+
+lines += [
+    "Source",
+    "",
+    "  namedraw.exe was built in a Debian 13 root from namedraw's source at commit",
+    f"  {commit} and from these Debian 13 source packages, with Debian's patches:",
+    "",
+    *(f"    {v}" for v in (qt_version, icu_version, gcc_version, mingw_version)),
+    "",
+    "  Each can be fetched on Debian with `apt-get source NAME=VERSION`. To rebuild namedraw.exe,",
+    "  run script/windows in a checkout of namedraw at that commit, on Debian 12 or later: it makes",
+    "  the Debian 13 root with mmdebstrap, fetches the Qt and ICU sources there, builds them as",
+    "  dist/windows/qt-options and dist/windows/icu-options say, and links namedraw.exe against",
+    "  them. To link it against a changed Qt, change the Qt source that script/windows unpacked in",
+    "  its cache (~/.cache/namedraw/src/) and remove the Qt it built there, then run it again.",
+]
+with open(os.path.join(out, "NOTICE.txt"), "w", encoding="utf-8", newline="\r\n") as f:
+    f.write("\n".join(lines) + "\n")
