@@ -42,7 +42,7 @@ void BM_Reveal(benchmark::State &state)
             drawing.Shuffle();
             state.ResumeTiming();
         }
-        drawing.Button1Click();
+        drawing.Reveal();
     }
 }
 BENCHMARK(BM_Reveal)->Arg(1000)->Arg(1000000);

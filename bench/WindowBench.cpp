@@ -122,7 +122,7 @@ void BM_WindowRedraw(benchmark::State &state)
     for (auto _ : state) {
         if (edited) {
             state.PauseTiming();
-            window->MNames->append(u"新名字");
+            window->MNames->appendText(u"新名字");
             state.ResumeTiming();
         }
         window->Button2->click();

@@ -24,24 +24,10 @@ void TDrawing::FormDestroy(QObject *)
     FNames = {};
 }
 
-void TDrawing::Button1Click(QObject *)
-{
-    if (Remaining() > 0)
-        revealNext();
-}
-
 std::optional<TDrawing::TRevealed> TDrawing::Reveal()
 {
     if (Remaining() == 0)
         return std::nullopt;
-    // Decoded only here, for whoever asks: a plain reveal passes the name on as it is.
-    TRevealed revealed{Utf8Text(FNames.utf8At(FOrder[size_t(FNext)])), Remaining() == 1};
-    revealNext();
-    return revealed;
-}
-
-void TDrawing::revealNext()
-{
     // The names lie all over memory in drawn order: a name's text is fetched a few reveals
     // ahead, so that revealing one after another does not wait on each in turn.
     constexpr std::size_t Ahead = 16;
@@ -49,8 +35,10 @@ void TDrawing::revealNext()
     if (next + Ahead < FOrder.size())
         __builtin_prefetch(FNames.joined().constData() + FOrder[next + Ahead]);
     // Counted as revealed only once it is in the result box: a failed append loses no name.
-    MResult.append(FNames.utf8At(FOrder[next]));
+    const QUtf8StringView name = FNames.utf8At(FOrder[next]);
+    MResult.append(name);
     ++FNext;
+    return TRevealed{name, Remaining() == 0};
 }
 
 QStringList TDrawing::Order() const

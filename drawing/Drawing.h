@@ -16,9 +16,10 @@ class QObject;
 
 class TDrawing {
 public:
-    // What a reveal did: the name it appended, and whether it was the last of the order.
+    // What a reveal did: the name it appended, in UTF-8 (the view holds until the next draw),
+    // and whether it was the last of the order.
     struct TRevealed {
-        QString Name;
+        QUtf8StringView Name;
         bool Last;
     };
 
@@ -40,13 +41,13 @@ public:
     void FormCreate(QObject *Sender = nullptr);
     // Window destroyed: lets go of the drawn names and their order.
     void FormDestroy(QObject *Sender = nullptr);
-    // "-->": moves the next name of the order to the end of the result box; does nothing when
-    // every name has been revealed.
-    void Button1Click(QObject *Sender = nullptr);
+    // "-->": reveals the next name.
+    void Button1Click([[maybe_unused]] QObject *Sender = nullptr) { Reveal(); }
     // "重来": a new draw.
     void Button2Click([[maybe_unused]] QObject *Sender = nullptr) { Shuffle(); }
 
-    // Button1Click that says which name it revealed; nothing when every name has been revealed.
+    // Moves the next name of the order to the end of the result box, and says which; does
+    // nothing, and says nothing, when every name has been revealed.
     std::optional<TRevealed> Reveal();
     // Empties the result box and draws a new random order of the names box's lines as they are
     // now, every pick from the system's cryptographic random source. Returns how many
@@ -62,9 +63,6 @@ public:
     QStringList Order() const;
 
 private:
-    // Appends the next name, of which there is one, to the result box.
-    void revealNext();
-
     TLineBox &MNames;
     TLineOutput &MResult;
     const QString FNamesFile;

@@ -15,7 +15,8 @@ public:
 
     // Adds `line` as the new last line.
     virtual void append(QUtf8StringView line) = 0;
-    void append(QStringView line) { append(QUtf8StringView(line.toUtf8())); }
+    // The same for a line in UTF-16.
+    void appendText(QStringView line) { append(QUtf8StringView(line.toUtf8())); }
     virtual void clear() = 0;
 
 protected:

@@ -20,7 +20,6 @@ public:
 
     qsizetype count() const override { return FLines.size(); }
     QString line(qsizetype index) const override { return FLines[index]; }
-    using TLineOutput::append;
     void append(QUtf8StringView line) override;
     void clear() override;
 

@@ -67,15 +67,15 @@ void TestDrawing::revealsInDrawnOrderThenStops()
     QCOMPARE(drawn.size(), 5);
 
     for (qsizetype k = 1; k <= drawn.size(); ++k) {
-        boxes.Drawing.Button1Click();
+        boxes.Drawing.Reveal();
         // What is revealed, followed by what is left, is the drawn order.
         QCOMPARE(boxes.Result.lineList() + boxes.Drawing.Order(), drawn);
         QCOMPARE(boxes.Drawing.Order().size(), drawn.size() - k);
     }
     const QString all = boxes.Result.text();
     QCOMPARE(all, drawn.join(u'\n') + u'\n');
-    boxes.Drawing.Button1Click();
-    boxes.Drawing.Button1Click();
+    boxes.Drawing.Reveal();
+    boxes.Drawing.Reveal();
     QCOMPARE(boxes.Result.text(), all);
 }
 
@@ -84,9 +84,9 @@ void TestDrawing::typedResultTextIsKept()
     TBoxes boxes(u"A\n"_s);
     boxes.Drawing.Shuffle();
     boxes.Result.type(u"Round 1:"_s);
-    boxes.Drawing.Button1Click();
+    boxes.Drawing.Reveal();
     QCOMPARE(boxes.Result.text(), u"Round 1:\nA"_s);
-    boxes.Drawing.Button2Click();
+    boxes.Drawing.Shuffle();
     QCOMPARE(boxes.Result.text(), QString());
 }
 
@@ -97,10 +97,10 @@ void TestDrawing::editsJoinAtTheNextDraw()
     boxes.Names.setText(u"A\nC\nD\n"_s);
     QCOMPARE(sorted(boxes.Drawing.Order()), (QStringList{u"A"_s, u"B"_s}));
     while (!boxes.Drawing.Order().isEmpty())
-        boxes.Drawing.Button1Click();
+        boxes.Drawing.Reveal();
     QCOMPARE(sorted(boxes.Result.lineList()), (QStringList{u"A"_s, u"B"_s}));
 
-    boxes.Drawing.Button2Click();
+    boxes.Drawing.Shuffle();
     QCOMPARE(sorted(boxes.Drawing.Order()), (QStringList{u"A"_s, u"C"_s, u"D"_s}));
 }
 
@@ -108,9 +108,9 @@ void TestDrawing::newDrawMidwayStartsOver()
 {
     TBoxes boxes(u"A\nB\nC\nD\n"_s);
     boxes.Drawing.Shuffle();
-    boxes.Drawing.Button1Click();
-    boxes.Drawing.Button1Click();
-    boxes.Drawing.Button2Click();
+    boxes.Drawing.Reveal();
+    boxes.Drawing.Reveal();
+    boxes.Drawing.Shuffle();
     QCOMPARE(boxes.Result.count(), 0);
     QCOMPARE(sorted(boxes.Drawing.Order()), boxes.Names.lineList());
 }
@@ -119,10 +119,10 @@ void TestDrawing::destroyLetsGoOfTheLists()
 {
     TBoxes boxes(u"A\nB\n"_s);
     boxes.Drawing.Shuffle();
-    boxes.Drawing.Button1Click();
+    boxes.Drawing.Reveal();
     boxes.Drawing.FormDestroy();
     QCOMPARE(boxes.Drawing.Remaining(), 0);
-    boxes.Drawing.Button1Click();
+    boxes.Drawing.Reveal();
     QCOMPARE(boxes.Result.count(), 1);
 }
 

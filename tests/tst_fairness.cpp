@@ -60,7 +60,7 @@ void TestFairness::allOrdersEquallyLikely()
     constexpr int Draws = 240000;
     QHash<QString, qint64> seen;
     for (int i = 0; i < Draws; ++i) {
-        drawing.Button2Click();
+        drawing.Shuffle();
         ++seen[drawing.Order().join(QString())];
     }
     QCOMPARE(seen.size(), 24);
@@ -81,7 +81,7 @@ void TestFairness::everyNameEquallyLikelyAtEveryPosition()
 
     std::vector<std::vector<qint64>> atPosition(N, std::vector<qint64>(N, 0));
     for (int d = 0; d < Draws; ++d) {
-        drawing.Button2Click();
+        drawing.Shuffle();
         const QStringList &order = drawing.Order();
         for (int p = 0; p < N; ++p)
             ++atPosition[p][order.at(p).toInt()];
@@ -104,11 +104,11 @@ void TestFairness::drawsInQuickSuccessionAreIndependent()
     std::vector<qint64> counts(36, 0);
     QElapsedTimer clock;
     clock.start();
-    drawing.Button2Click();
+    drawing.Shuffle();
     qsizetype previous = orders.indexOf(drawing.Order().join(QString()));
     qint64 repeats = 0;
     for (int i = 0; i < Pairs; ++i) {
-        drawing.Button2Click();
+        drawing.Shuffle();
         const qsizetype current = orders.indexOf(drawing.Order().join(QString()));
         QVERIFY(current >= 0);
         ++counts[size_t(previous * 6 + current)];

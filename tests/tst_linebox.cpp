@@ -69,7 +69,7 @@ void TestLineBox::appendFollowsTheTextEnd()
 
     TMemoryLineBox box(before);
     const qsizetype counted = box.count();
-    box.append(line);
+    box.appendText(line);
     QCOMPARE(box.text(), after);
     QCOMPARE(box.count(), counted + 1);
     QCOMPARE(box.line(box.count() - 1), line);
@@ -95,7 +95,7 @@ void TestLineBox::bulkAppendEqualsSingleAppends()
     TMemoryLineBox single(before);
     bulk.appendLines(TStringList(lines));
     for (const QString &l : lines)
-        single.append(l);
+        single.appendText(l);
     QCOMPARE(bulk.text(), single.text());
 }
 
@@ -105,7 +105,7 @@ void TestLineBox::clearEmptiesTheBox()
     box.clear();
     QCOMPARE(box.count(), 0);
     QCOMPARE(box.text(), QString());
-    box.append(u"C"_s);
+    box.appendText(u"C"_s);
     QCOMPARE(box.text(), u"C\n"_s);
 }
 

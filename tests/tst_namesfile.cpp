@@ -82,11 +82,11 @@ void TestNamesFile::formCreateFailureDrawsNothing()
     QCOMPARE(names.count(), 0);
     QVERIFY(drawing.Order().isEmpty());
     QCOMPARE(result.text(), u"kept"_s); // no draw ran, so nothing was cleared
-    drawing.Button1Click();
+    drawing.Reveal();
     QCOMPARE(result.text(), u"kept"_s);
 
     names.setText(u"typed\n"_s);
-    drawing.Button2Click();
+    drawing.Shuffle();
     QCOMPARE(drawing.Order(), QStringList{u"typed"_s});
     QCOMPARE(result.text(), QString());
 }

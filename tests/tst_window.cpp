@@ -267,7 +267,7 @@ void TestWindow::boxAppendFollowsTheTextEnd()
     // One by one and all at once give the same text.
     w.MResult->setPlainText(before);
     for (const QString &line : added)
-        w.MResult->append(line);
+        w.MResult->appendText(line);
     QCOMPARE(w.MResult->toPlainText(), after);
     w.MResult->setPlainText(before);
     w.MResult->appendLines(TStringList(added));

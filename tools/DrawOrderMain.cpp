@@ -25,7 +25,6 @@ public:
     TPrintedLines(const TPrintedLines &) = delete;
     TPrintedLines &operator=(const TPrintedLines &) = delete;
 
-    using TLineOutput::append;
     void append(QUtf8StringView text) override
     {
         const auto size = size_t(text.size());
@@ -102,12 +101,9 @@ int main(int argc, char **argv)
     }
 
     for (long round = 0; round < rounds; ++round) {
-        if (round == 0)
-            drawing.Shuffle();
-        else
-            drawing.Button2Click();
-        while (drawing.Remaining() > 0)
-            drawing.Button1Click();
+        drawing.Shuffle();
+        while (drawing.Reveal()) {
+        }
         out.append(QUtf8StringView("\x1e"));
     }
     return out.flush() ? 0 : 1;

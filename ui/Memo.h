@@ -18,7 +18,6 @@ public:
     qsizetype count() const override;
     QString line(qsizetype index) const override;
     // Adds the line at the end and scrolls there, as one undoable step.
-    using TLineOutput::append;
     void append(QUtf8StringView line) override;
     void clear() override { QPlainTextEdit::clear(); }
 

@@ -113,7 +113,7 @@ void TForm1::Button1Click()
 {
     Guarded(this, [this] {
         if (const auto revealed = FDrawing.Reveal())
-            FNotices.nameRevealed(revealed->Name, revealed->Last);
+            FNotices.nameRevealed(Utf8Text(revealed->Name), revealed->Last);
     });
 }
 

@@ -153,7 +153,7 @@ void TestSystemFileErrors::outOfMemory()
                 ::_exit(103);
         }
         // Nothing was appended, and a draw goes on as ever.
-        drawing.Button2Click();
+        drawing.Shuffle();
         ::_exit(names.lineList() == QStringList{u"typed"_s} && drawing.Remaining() == 1 ? 0 : 104);
     }
     int status = 0;
