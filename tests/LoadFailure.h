@@ -30,24 +30,28 @@ struct TExpectedFailure {
     QString Message;
 };
 
-// Whether loading `path` raises EInOutError with `errorCode` and `message` and appends no name;
-// each difference is reported as the test's failure.
-[[nodiscard]] inline bool loadFails(const QString &path, int errorCode, const QString &message)
+// How loading `path` differs from raising EInOutError with `errorCode` and `message` and
+// appending no name; empty where it does just that.
+[[nodiscard]] inline QString loadFailureDifference(const QString &path, int errorCode,
+                                                   const QString &message)
 {
-    [&] {
-        TMemoryLineBox names;
-        TMemoryLineBox result;
-        TDrawing drawing(names, result);
-        try {
-            drawing.LoadNames(path);
-            QFAIL("no error raised");
-        } catch (const EInOutError &error) {
-            QCOMPARE(error.ErrorCode, errorCode);
-            QCOMPARE(error.Message(), message);
-        }
-        QCOMPARE(names.count(), 0);
-    }();
-    return !QTest::currentTestFailed();
+    using namespace Qt::StringLiterals;
+    TMemoryLineBox names;
+    TMemoryLineBox result;
+    TDrawing drawing(names, result);
+    try {
+        drawing.LoadNames(path);
+        return u"no error raised"_s;
+    } catch (const EInOutError &error) {
+        if (error.ErrorCode != errorCode || error.Message() != message)
+            return u"raised %1 \"%2\" where %3 \"%4\" is expected"_s.arg(error.ErrorCode)
+                .arg(error.Message())
+                .arg(errorCode)
+                .arg(message);
+    }
+    if (names.count() != 0)
+        return u"%1 names appended"_s.arg(names.count());
+    return {};
 }
 
 // A path in `dir` to load that fails by `cause`, made for real; empty where it cannot be made.

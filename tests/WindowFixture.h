@@ -50,20 +50,15 @@ inline void answerNextBox(TShownBox &seen, int triesLeft = 500)
 // A temporary folder to start the window in.
 class TWindowFolder {
 public:
-    TWindowFolder()
-    {
-        if (!FDir.isValid())
-            qFatal("cannot make a temporary folder");
-    }
-
     QString path() const { return FDir.path(); }
     QString namesFile() const { return FDir.filePath(TDrawing::NamesFileName); }
 
-    void writeNames(const QByteArray &content) const
+    // Whether the names file could be written: a folder that could not be made fails here too.
+    [[nodiscard]] bool writeNames(const QByteArray &content) const
     {
         QFile file(namesFile());
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-            qFatal("cannot write the names file");
+        return FDir.isValid() && file.open(QIODevice::WriteOnly) &&
+               file.write(content) == content.size();
     }
 
     // Creates the window on this folder's names file, and shows it once it is created. Names

@@ -1,6 +1,5 @@
 // Bad names files through the real window: each gives its names exactly, or the error of its
 // cause, and the window stays usable either way.
-#include "Bytes.h"
 #include "ExpectedFailures.h"
 #include "Sorted.h"
 #include "WindowFixture.h"
@@ -11,24 +10,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The window works: a reveal shows the next drawn name, and a new draw takes every line of the
-// names box.
-void checkUsable(TForm1 &w)
+// Where the window does not work: a new draw must take every line of the names box and empty
+// the result box, and a reveal show the next drawn name. Empty where it works.
+[[nodiscard]] QString unusable(TForm1 &w)
 {
     const qsizetype names = w.MNames->count();
     w.Button2->click();
-    QCOMPARE(w.drawing().Remaining(), names);
-    QCOMPARE(w.MResult->toPlainText(), QString());
+    if (w.drawing().Remaining() != names)
+        return u"a new draw took %1 of %2 names"_s.arg(w.drawing().Remaining()).arg(names);
+    if (!w.MResult->toPlainText().isEmpty())
+        return u"a new draw left the result box filled"_s;
     if (names == 0) {
         w.Button1->click();
-        QCOMPARE(w.MResult->toPlainText(), QString());
-        return;
+        return w.MResult->toPlainText().isEmpty() ? QString()
+                                                  : u"a reveal of no name wrote to the box"_s;
     }
     const QString next = w.drawing().Order().constFirst();
     w.Button1->click();
-    QCOMPARE(w.MResult->count(), 1);
-    QCOMPARE(w.MResult->line(0), next);
-    QCOMPARE(w.drawing().Remaining(), names - 1);
+    if (w.MResult->count() != 1 || w.MResult->line(0) != next)
+        return u"a reveal showed %1 lines, not the next name"_s.arg(w.MResult->count());
+    if (w.drawing().Remaining() != names - 1)
+        return u"a reveal left %1 of %2 names"_s.arg(w.drawing().Remaining()).arg(names);
+    return {};
 }
 
 } // namespace
@@ -52,25 +55,25 @@ void TestBadInput::namesExactly_data()
 
     const QString r(QChar::ReplacementCharacter);
     QTest::newRow("NUL bytes inside names")
-        << bytes("A\0B\r\n\0\r\nC\0") << QStringList{u"A\0B"_s, u"\0"_s, u"C\0"_s};
-    QTest::newRow("control characters") << bytes("\x01\x07"
-                                                 "Bell\r\n\t\x0B\x0C\r\n\x1B[31mred\r\n")
+        << "A\0B\r\n\0\r\nC\0"_ba << QStringList{u"A\0B"_s, u"\0"_s, u"C\0"_s};
+    QTest::newRow("control characters") << "\x01\x07"
+                                           "Bell\r\n\t\x0B\x0C\r\n\x1B[31mred\r\n"_ba
                                         << QStringList{u"\x01\x07"
                                                        "Bell"_s,
                                                        u"\t\x0B\x0C"_s, u"\x1B[31mred"_s};
     QTest::newRow("right-to-left and other marks")
-        << bytes("\xE2\x80\xAEtxt.exe\r\n\xE2\x80\x8F\xE2\x80\x8E\r\n\xEF\xBF\xBC\r\n")
+        << "\xE2\x80\xAEtxt.exe\r\n\xE2\x80\x8F\xE2\x80\x8E\r\n\xEF\xBF\xBC\r\n"_ba
         << QStringList{u"\u202Etxt.exe"_s, u"\u200F\u200E"_s, u"\uFFFC"_s};
     QTest::newRow("invalid UTF-8 with its signature")
-        << bytes("\xEF\xBB\xBFLi\xC0\r\n\xE5\xBC\r\nWu\xF4\x90\x80\x80\r\n")
+        << "\xEF\xBB\xBFLi\xC0\r\n\xE5\xBC\r\nWu\xF4\x90\x80\x80\r\n"_ba
         << QStringList{u"Li"_s + r, r + r, u"Wu"_s + r + r + r + r};
     QTest::newRow("truncated GB18030")
-        << bytes("\xD5\r\n\x95\x32\r\nok") << QStringList{r, r + u"2"_s, u"ok"_s};
-    QTest::newRow("UTF-16 of odd length") << bytes("\xFF\xFE"
-                                                   "A\0\n\0\x4E")
+        << "\xD5\r\n\x95\x32\r\nok"_ba << QStringList{r, r + u"2"_s, u"ok"_s};
+    QTest::newRow("UTF-16 of odd length") << "\xFF\xFE"
+                                             "A\0\n\0\x4E"_ba
                                           << QStringList{u"A"_s, r};
     QTest::newRow("UTF-16 lone surrogates")
-        << bytes("\xFE\xFF\xDC\x00\0\n\xD8\x00") << QStringList{r, r};
+        << "\xFE\xFF\xDC\x00\0\n\xD8\x00"_ba << QStringList{r, r};
 }
 
 void TestBadInput::namesExactly()
@@ -79,14 +82,14 @@ void TestBadInput::namesExactly()
     QFETCH(QStringList, names);
 
     TWindowFolder folder;
-    folder.writeNames(file);
+    QVERIFY(folder.writeNames(file));
     const auto w = folder.start();
     QCOMPARE(lineList(*w->MNames), names);
     // Every one of them is drawn and revealed as it is.
     while (w->drawing().Remaining() > 0)
         w->Button1->click();
     QCOMPARE(sorted(lineList(*w->MResult)), sorted(names));
-    checkUsable(*w);
+    QCOMPARE(unusable(*w), QString());
 }
 
 void TestBadInput::binaryFile()
@@ -100,11 +103,11 @@ void TestBadInput::binaryFile()
     const qsizetype lines = text.count('\n') + (text.endsWith('\n') ? 0 : 1);
 
     TWindowFolder folder;
-    folder.writeNames(file);
+    QVERIFY(folder.writeNames(file));
     const auto w = folder.start();
     QVERIFY(lines > 1);
     QCOMPARE(w->MNames->count(), lines);
-    checkUsable(*w);
+    QCOMPARE(unusable(*w), QString());
 }
 
 void TestBadInput::hundredMegabyteLine()
@@ -114,7 +117,7 @@ void TestBadInput::hundredMegabyteLine()
     file.append("\r\nend\r\n");
 
     TWindowFolder folder;
-    folder.writeNames(file);
+    QVERIFY(folder.writeNames(file));
     file = QByteArray();
     const auto w = folder.start();
     const QStringList names = lineList(*w->MNames);
@@ -122,20 +125,20 @@ void TestBadInput::hundredMegabyteLine()
     QCOMPARE(names.at(0).size(), Length);
     QVERIFY(names.at(0).count(u'x') == Length);
     QCOMPARE(names.at(1), u"end"_s);
-    checkUsable(*w);
+    QCOMPARE(unusable(*w), QString());
 }
 
 void TestBadInput::millionEmptyLines()
 {
     TWindowFolder folder;
-    folder.writeNames(QByteArray(1000000, '\n'));
+    QVERIFY(folder.writeNames(QByteArray(1000000, '\n')));
     const auto w = folder.start();
     QCOMPARE(w->MNames->count(), 1000000);
     QCOMPARE(w->drawing().Remaining(), 1000000);
     w->Button1->click();
     w->Button1->click();
     QCOMPARE(w->MResult->toPlainText(), u"\n\n"_s);
-    checkUsable(*w);
+    QCOMPARE(unusable(*w), QString());
 }
 
 void TestBadInput::folderInPlaceOfTheFile()
@@ -155,9 +158,9 @@ void TestBadInput::folderInPlaceOfTheFile()
     QCOMPARE(seen.text, expected->Message + u"."_s);
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(w->MNames->count(), 0);
-    checkUsable(*w);
+    QCOMPARE(unusable(*w), QString());
     w->MNames->setPlainText(u"Zhou\nWu\n"_s);
-    checkUsable(*w);
+    QCOMPARE(unusable(*w), QString());
 }
 
 QTEST_MAIN(TestBadInput)

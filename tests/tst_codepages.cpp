@@ -17,7 +17,7 @@ namespace {
 using TConverter = std::unique_ptr<UConverter, decltype(&ucnv_close)>;
 
 // ICU's converter of the Windows table of `codePage`, which stops at the first character that
-// it cannot convert either way.
+// it cannot convert either way; none where ICU has no such table.
 TConverter strictConverter(int codePage)
 {
     const QByteArray name =
@@ -25,7 +25,7 @@ TConverter strictConverter(int codePage)
     UErrorCode status = U_ZERO_ERROR;
     TConverter converter(ucnv_open(name.constData(), &status), &ucnv_close);
     if (U_FAILURE(status))
-        qFatal("ICU has no converter %s", name.constData());
+        return TConverter(nullptr, &ucnv_close);
     ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
                           &status);
     ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
@@ -33,10 +33,13 @@ TConverter strictConverter(int codePage)
     return converter;
 }
 
-// `text` in `codePage`, made by ICU's encoder; empty where a character has no code there.
+// `text` in `codePage`, made by ICU's encoder; empty where a character has no code there, or
+// ICU has no table of the code page.
 QByteArray encoded(const QString &text, int codePage)
 {
     const TConverter converter = strictConverter(codePage);
+    if (!converter)
+        return {};
     UErrorCode status = U_ZERO_ERROR;
     QByteArray bytes(text.size() * 4, Qt::Uninitialized);
     const int32_t length = ucnv_fromUChars(converter.get(), bytes.data(), int32_t(bytes.size()),
@@ -63,6 +66,8 @@ QStringList read(const QByteArray &file, int codePage)
 bool decodesWhole(const QByteArray &bytes, int codePage)
 {
     const TConverter converter = strictConverter(codePage);
+    if (!converter)
+        return false;
     UErrorCode status = U_ZERO_ERROR;
     QList<UChar> text(bytes.size() + 1);
     ucnv_toUChars(converter.get(), text.data(), int32_t(text.size()), bytes.constData(),

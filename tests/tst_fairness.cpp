@@ -31,14 +31,24 @@ double chiSquare(const std::vector<qint64> &counts, double expected)
     return sum;
 }
 
-void checkChiSquare(const char *what, const std::vector<qint64> &counts, double expected, double z)
+// The chi-square test of `counts` against `expected` each, at tail `z`: what it found, and
+// whether it passed.
+struct TChiSquare {
+    QString Found;
+    bool Passed;
+};
+
+[[nodiscard]] TChiSquare chiSquareTest(const QString &what, const std::vector<qint64> &counts,
+                                       double expected, double z)
 {
     const int df = int(counts.size()) - 1;
     const double statistic = chiSquare(counts, expected);
     const double limit = chiSquareLimit(df, z);
-    qInfo("%s: chi-square %.1f with %d degrees of freedom (limit %.1f)", what, statistic, df,
-          limit);
-    QVERIFY2(statistic < limit, what);
+    return {u"%1: chi-square %2 with %3 degrees of freedom (limit %4)"_s.arg(what)
+                .arg(statistic, 0, 'f', 1)
+                .arg(df)
+                .arg(limit, 0, 'f', 1),
+            statistic < limit};
 }
 
 } // namespace
@@ -65,7 +75,9 @@ void TestFairness::allOrdersEquallyLikely()
     }
     QCOMPARE(seen.size(), 24);
     std::vector<qint64> counts(seen.cbegin(), seen.cend());
-    checkChiSquare("24 orders of 4 names", counts, Draws / 24.0, 6.0);
+    const TChiSquare test = chiSquareTest(u"24 orders of 4 names"_s, counts, Draws / 24.0, 6.0);
+    qInfo("%s", qPrintable(test.Found));
+    QVERIFY2(test.Passed, qPrintable(test.Found));
 }
 
 void TestFairness::everyNameEquallyLikelyAtEveryPosition()
@@ -87,9 +99,12 @@ void TestFairness::everyNameEquallyLikelyAtEveryPosition()
             ++atPosition[p][order.at(p).toInt()];
     }
     // Ten tests at p ~ 1e-11 each.
-    for (int p = 0; p < N; ++p)
-        checkChiSquare(qPrintable(u"names at position %1 of 10"_s.arg(p + 1)), atPosition[p],
-                       double(Draws) / N, 6.7);
+    for (int p = 0; p < N; ++p) {
+        const TChiSquare test = chiSquareTest(u"names at position %1 of 10"_s.arg(p + 1),
+                                              atPosition[p], double(Draws) / N, 6.7);
+        qInfo("%s", qPrintable(test.Found));
+        QVERIFY2(test.Passed, qPrintable(test.Found));
+    }
 }
 
 void TestFairness::drawsInQuickSuccessionAreIndependent()
@@ -117,7 +132,10 @@ void TestFairness::drawsInQuickSuccessionAreIndependent()
     }
     qInfo("%d draws in %.2f s; consecutive draws with the same order: %.4f (fair: %.4f)", Pairs + 1,
           double(clock.nsecsElapsed()) / 1e9, double(repeats) / Pairs, 1.0 / 6);
-    checkChiSquare("pairs of consecutive orders", counts, Pairs / 36.0, 6.0);
+    const TChiSquare test =
+        chiSquareTest(u"pairs of consecutive orders"_s, counts, Pairs / 36.0, 6.0);
+    qInfo("%s", qPrintable(test.Found));
+    QVERIFY2(test.Passed, qPrintable(test.Found));
 }
 
 QTEST_GUILESS_MAIN(TestFairness)

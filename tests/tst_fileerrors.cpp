@@ -31,7 +31,8 @@ void TestFileErrors::failureNamesItsCause()
     QVERIFY(dir.isValid());
     const QString path = unreadablePath(dir, cause);
     QVERIFY(!path.isEmpty());
-    QVERIFY(loadFails(path, errorCode, message));
+    const QString differs = loadFailureDifference(path, errorCode, message);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 QTEST_GUILESS_MAIN(TestFileErrors)

@@ -57,7 +57,7 @@ void TestLoad::randomPressesKeepEveryDrawWhole()
     QRandomGenerator random(seed);
 
     TWindowFolder folder;
-    folder.writeNames(namesFile(Names));
+    QVERIFY(folder.writeNames(namesFile(Names)));
     const auto w = folder.start();
     QCOMPARE(w->MNames->count(), Names);
 

@@ -1,5 +1,4 @@
 // Names from the bytes of a names file: line rules and encodings, byte for byte.
-#include "Bytes.h"
 #include "LegacyCodePage.h"
 #include "NamesText.h"
 
@@ -37,26 +36,24 @@ void TestNamesText::lineRules_data()
     QTest::addColumn<QStringList>("names");
 
     const QStringList abc{u"A"_s, u"B"_s, u"C"_s};
-    QTest::newRow("CRLF") << bytes("A\r\nB\r\nC\r\n") << abc;
-    QTest::newRow("no end after the last line") << bytes("A\r\nB\r\nC") << abc;
-    QTest::newRow("LF alone") << bytes("A\nB\nC\n") << abc;
+    QTest::newRow("CRLF") << "A\r\nB\r\nC\r\n"_ba << abc;
+    QTest::newRow("no end after the last line") << "A\r\nB\r\nC"_ba << abc;
+    QTest::newRow("LF alone") << "A\nB\nC\n"_ba << abc;
     QTest::newRow("empty line is a name")
-        << bytes("A\r\n\r\nB") << QStringList{u"A"_s, QString(), u"B"_s};
-    QTest::newRow("lone CR dropped") << bytes("A\rB\r\n") << QStringList{u"AB"_s};
-    QTest::newRow("CR before CRLF dropped") << bytes("A\r\r\nB") << QStringList{u"A"_s, u"B"_s};
-    QTest::newRow("lone CR after the last end") << bytes("A\n\r") << QStringList{u"A"_s, QString()};
-    QTest::newRow("0x1A ends the text")
-        << bytes("A\r\nB\x1A\r\nC\r\n") << QStringList{u"A"_s, u"B"_s};
-    QTest::newRow("0x1A first") << bytes("\x1A"
-                                         "A\n")
+        << "A\r\n\r\nB"_ba << QStringList{u"A"_s, QString(), u"B"_s};
+    QTest::newRow("lone CR dropped") << "A\rB\r\n"_ba << QStringList{u"AB"_s};
+    QTest::newRow("CR before CRLF dropped") << "A\r\r\nB"_ba << QStringList{u"A"_s, u"B"_s};
+    QTest::newRow("lone CR after the last end") << "A\n\r"_ba << QStringList{u"A"_s, QString()};
+    QTest::newRow("0x1A ends the text") << "A\r\nB\x1A\r\nC\r\n"_ba << QStringList{u"A"_s, u"B"_s};
+    QTest::newRow("0x1A first") << "\x1A"
+                                   "A\n"_ba
                                 << QStringList{};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
-    QTest::newRow("only a line end") << bytes("\r\n") << QStringList{QString()};
-    QTest::newRow("two empty lines") << bytes("\n\n") << QStringList{QString(), QString()};
-    QTest::newRow("spaces and tabs kept") << bytes(" A\t \nB ") << QStringList{u" A\t "_s, u"B "_s};
-    QTest::newRow("NUL inside a name")
-        << bytes("A\0B\nC") << QStringList{QString(u"A\0B"_s), u"C"_s};
-    QTest::newRow("control characters kept") << bytes("\x01\x7F\n") << QStringList{u"\x01\x7F"_s};
+    QTest::newRow("only a line end") << "\r\n"_ba << QStringList{QString()};
+    QTest::newRow("two empty lines") << "\n\n"_ba << QStringList{QString(), QString()};
+    QTest::newRow("spaces and tabs kept") << " A\t \nB "_ba << QStringList{u" A\t "_s, u"B "_s};
+    QTest::newRow("NUL inside a name") << "A\0B\nC"_ba << QStringList{QString(u"A\0B"_s), u"C"_s};
+    QTest::newRow("control characters kept") << "\x01\x7F\n"_ba << QStringList{u"\x01\x7F"_s};
 }
 
 void TestNamesText::lineRules()
@@ -72,30 +69,27 @@ void TestNamesText::encodings_data()
     QTest::addColumn<QStringList>("names");
 
     const QStringList zhangLi{u"张三"_s, u"李四"_s};
-    QTest::newRow("UTF-8") << bytes("\xE5\xBC\xA0\xE4\xB8\x89\r\n\xE6\x9D\x8E\xE5\x9B\x9B\r\n")
+    QTest::newRow("UTF-8") << "\xE5\xBC\xA0\xE4\xB8\x89\r\n\xE6\x9D\x8E\xE5\x9B\x9B\r\n"_ba
                            << zhangLi;
     QTest::newRow("UTF-8 signature dropped")
-        << bytes("\xEF\xBB\xBF\xE5\xBC\xA0\xE4\xB8\x89\r\n\xE6\x9D\x8E\xE5\x9B\x9B") << zhangLi;
-    QTest::newRow("second UTF-8 signature is text") << bytes("\xEF\xBB\xBF\xEF\xBB\xBF"
-                                                             "A\n")
+        << "\xEF\xBB\xBF\xE5\xBC\xA0\xE4\xB8\x89\r\n\xE6\x9D\x8E\xE5\x9B\x9B"_ba << zhangLi;
+    QTest::newRow("second UTF-8 signature is text") << "\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                       "A\n"_ba
                                                     << QStringList{u"\uFEFFA"_s};
     QTest::newRow("bytes after 0x1A do not change the encoding")
-        << bytes("\xE5\xBC\xA0\r\n\x1A\xFF\xFE") << QStringList{u"张"_s};
-    QTest::newRow("GB18030") << bytes("\xD5\xC5\xC8\xFD\r\n\xC0\xEE\xCB\xC4\r\n") << zhangLi;
-    QTest::newRow("GB18030 four-byte and Latin") << bytes("\x95\x32\x82\x36\r\nLi Na\r\n\xA8\xA6")
-                                                 << QStringList{u"𠀀"_s, u"Li Na"_s, u"é"_s};
-    QTest::newRow("UTF-16LE") << bytes("\xFF\xFE\x20\x5F\x09\x4E\r\0\n\0\x4E\x67\xDB\x56")
-                              << zhangLi;
-    QTest::newRow("UTF-16BE") << bytes("\xFE\xFF\x5F\x20\x4E\x09\0\n\x67\x4E\x56\xDB\0\n")
-                              << zhangLi;
+        << "\xE5\xBC\xA0\r\n\x1A\xFF\xFE"_ba << QStringList{u"张"_s};
+    QTest::newRow("GB18030") << "\xD5\xC5\xC8\xFD\r\n\xC0\xEE\xCB\xC4\r\n"_ba << zhangLi;
+    QTest::newRow("GB18030 four-byte and Latin")
+        << "\x95\x32\x82\x36\r\nLi Na\r\n\xA8\xA6"_ba << QStringList{u"𠀀"_s, u"Li Na"_s, u"é"_s};
+    QTest::newRow("UTF-16LE") << "\xFF\xFE\x20\x5F\x09\x4E\r\0\n\0\x4E\x67\xDB\x56"_ba << zhangLi;
+    QTest::newRow("UTF-16BE") << "\xFE\xFF\x5F\x20\x4E\x09\0\n\x67\x4E\x56\xDB\0\n"_ba << zhangLi;
     // 业 is 1A 4E and ਊ is 0A 0A in UTF-16LE: the line rules read characters, not bytes.
     QTest::newRow("UTF-16 bytes that look like line ends")
-        << bytes("\xFF\xFE\x1A\x4E\x0A\x0A\n\0B\0") << QStringList{u"业ਊ"_s, u"B"_s};
-    QTest::newRow("UTF-16 control-Z ends the text") << bytes("\xFF\xFE"
-                                                             "A\0\n\0\x1A\0B\0")
+        << "\xFF\xFE\x1A\x4E\x0A\x0A\n\0B\0"_ba << QStringList{u"业ਊ"_s, u"B"_s};
+    QTest::newRow("UTF-16 control-Z ends the text") << "\xFF\xFE"
+                                                       "A\0\n\0\x1A\0B\0"_ba
                                                     << QStringList{u"A"_s};
-    QTest::newRow("UTF-16 surrogate pair")
-        << bytes("\xFF\xFE\x40\xD8\x00\xDC") << QStringList{u"𠀀"_s};
+    QTest::newRow("UTF-16 surrogate pair") << "\xFF\xFE\x40\xD8\x00\xDC"_ba << QStringList{u"𠀀"_s};
 }
 
 void TestNamesText::encodings()
@@ -112,28 +106,28 @@ void TestNamesText::undecodableBytesStayInTheirLine_data()
 
     const QString r = Replacement;
     QTest::newRow("invalid UTF-8 read as GB18030: lead byte before LF")
-        << bytes("caf\xE9\nB") << QStringList{u"caf"_s + r, u"B"_s};
-    QTest::newRow("GB18030 lead byte before CRLF") << bytes("\x81\r\nB") << QStringList{r, u"B"_s};
-    QTest::newRow("GB18030 lead byte before 0x1A") << bytes("A\n\x81\x1A"
-                                                            "C")
+        << "caf\xE9\nB"_ba << QStringList{u"caf"_s + r, u"B"_s};
+    QTest::newRow("GB18030 lead byte before CRLF") << "\x81\r\nB"_ba << QStringList{r, u"B"_s};
+    QTest::newRow("GB18030 lead byte before 0x1A") << "A\n\x81\x1A"
+                                                      "C"_ba
                                                    << QStringList{u"A"_s, r};
     // The decoder tries "\x95\x32" as a sequence, gives it up and reads the '2' again.
     QTest::newRow("GB18030 truncated four-byte sequence")
-        << bytes("\x95\x32\x82\nB") << QStringList{r + u"2"_s + r, u"B"_s};
-    QTest::newRow("signed UTF-8 with an invalid byte") << bytes("\xEF\xBB\xBF"
-                                                                "A\xFF\nB")
+        << "\x95\x32\x82\nB"_ba << QStringList{r + u"2"_s + r, u"B"_s};
+    QTest::newRow("signed UTF-8 with an invalid byte") << "\xEF\xBB\xBF"
+                                                          "A\xFF\nB"_ba
                                                        << QStringList{u"A"_s + r, u"B"_s};
-    QTest::newRow("signed UTF-8 truncated at the end") << bytes("\xEF\xBB\xBF"
-                                                                "A\n\xE5\xBC")
+    QTest::newRow("signed UTF-8 truncated at the end") << "\xEF\xBB\xBF"
+                                                          "A\n\xE5\xBC"_ba
                                                        << QStringList{u"A"_s, r + r};
-    QTest::newRow("UTF-16 odd length") << bytes("\xFF\xFE"
-                                                "A\0B")
+    QTest::newRow("UTF-16 odd length") << "\xFF\xFE"
+                                          "A\0B"_ba
                                        << QStringList{u"A"_s + r};
-    QTest::newRow("UTF-16 lone high surrogate") << bytes("\xFF\xFE\x00\xD8"
-                                                         "A\0\n\0B\0")
+    QTest::newRow("UTF-16 lone high surrogate") << "\xFF\xFE\x00\xD8"
+                                                   "A\0\n\0B\0"_ba
                                                 << QStringList{r + u"A"_s, u"B"_s};
-    QTest::newRow("UTF-16 lone low surrogate at the end") << bytes("\xFF\xFE"
-                                                                   "A\0\x00\xDC")
+    QTest::newRow("UTF-16 lone low surrogate at the end") << "\xFF\xFE"
+                                                             "A\0\x00\xDC"_ba
                                                           << QStringList{u"A"_s + r};
 }
 

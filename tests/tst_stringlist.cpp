@@ -10,20 +10,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every way the list has of giving its entries agrees with `names`: by index, by place, as a list
-// and as one joined text.
-bool holds(const TStringList &list, const QStringList &names)
+// Where the list disagrees with `names`, in any way it has of giving its entries: by index, by
+// place, as a list and as one joined text; empty where it agrees in every way.
+[[nodiscard]] QString differences(const TStringList &list, const QStringList &names)
 {
-    if (list.size() != names.size() || list.toStringList() != names)
-        return false;
+    if (list.size() != names.size())
+        return u"%1 entries where %2 are expected"_s.arg(list.size()).arg(names.size());
     const std::vector<qsizetype> starts = list.starts();
     if (qsizetype(starts.size()) != names.size())
-        return false;
+        return u"%1 starts for %2 entries"_s.arg(starts.size()).arg(names.size());
     for (qsizetype i = 0; i < names.size(); ++i) {
-        if (list[i] != names.at(i) || Utf8Text(list.utf8At(starts[size_t(i)])) != names.at(i))
-            return false;
+        if (list[i] != names.at(i))
+            return u"entry %1 is \"%2\" where \"%3\" is expected"_s.arg(i).arg(list[i],
+                                                                               names.at(i));
+        const QString atStart = Utf8Text(list.utf8At(starts[size_t(i)]));
+        if (atStart != names.at(i))
+            return u"entry %1 by its start is \"%2\""_s.arg(i).arg(atStart);
     }
-    return list.joined() == (names.isEmpty() ? QByteArray() : (names.join(u'\n') + u'\n').toUtf8());
+    if (list.toStringList() != names)
+        return u"the list as a QStringList differs"_s;
+    if (list.joined() != (names.isEmpty() ? QByteArray() : (names.join(u'\n') + u'\n').toUtf8()))
+        return u"the joined text differs"_s;
+    return {};
 }
 
 } // namespace
@@ -62,8 +70,10 @@ void TestStringList::linesOfText()
     QFETCH(QByteArray, text);
     QFETCH(QStringList, names);
 
-    QVERIFY(holds(TStringList::fromLines(text), names));
-    QVERIFY(holds(TStringList(names), names));
+    const QString fromText = differences(TStringList::fromLines(text), names);
+    QVERIFY2(fromText.isEmpty(), qPrintable(fromText));
+    const QString fromNames = differences(TStringList(names), names);
+    QVERIFY2(fromNames.isEmpty(), qPrintable(fromNames));
 }
 
 // Lists that copy one another, are appended to, cleared and read again from text, against plain
@@ -102,9 +112,11 @@ void TestStringList::copiesAndAppendsKeepTheirEntries()
             break;
         }
         }
-        for (size_t i = 0; i < Lists; ++i)
-            QVERIFY2(holds(lists[i], models[i]),
-                     qPrintable(u"step %1, list %2"_s.arg(step).arg(i)));
+        for (size_t i = 0; i < Lists; ++i) {
+            const QString differs = differences(lists[i], models[i]);
+            QVERIFY2(differs.isEmpty(),
+                     qPrintable(u"step %1, list %2: %3"_s.arg(step).arg(i).arg(differs)));
+        }
     }
 }
 

@@ -53,8 +53,9 @@ private slots:
     void presenterKeys();
 
 private:
-    // Starts the window in the test's folder, holding `names` as its names file unless null.
-    TForm1 &start(const QByteArray &names);
+    // Starts the window on the test's folder, holding `names` as its names file unless null;
+    // false where that file could not be written.
+    [[nodiscard]] bool start(const QByteArray &names);
 
     std::unique_ptr<TWindowFolder> FFolder;
     std::unique_ptr<TForm1> FWindow;
@@ -71,17 +72,18 @@ void TestWindow::cleanup()
     FFolder.reset();
 }
 
-TForm1 &TestWindow::start(const QByteArray &names)
+bool TestWindow::start(const QByteArray &names)
 {
-    if (!names.isNull())
-        FFolder->writeNames(names);
+    if (!names.isNull() && !FFolder->writeNames(names))
+        return false;
     FWindow = FFolder->start();
-    return *FWindow;
+    return true;
 }
 
 void TestWindow::designAsDrawn()
 {
-    TForm1 &w = start("A\r\nB\r\n");
+    QVERIFY(start("A\r\nB\r\n"));
+    TForm1 &w = *FWindow;
     QCOMPARE(w.windowTitle(), u"Form1"_s);
     QCOMPARE(w.size(), QSize(443, 289));
     QCOMPARE(w.pos(), QPoint(277, 128));
@@ -123,7 +125,8 @@ void TestWindow::designAsDrawn()
 
 void TestWindow::tabOrderFollowsTheDesign()
 {
-    TForm1 &w = start("A\n");
+    QVERIFY(start("A\n"));
+    TForm1 &w = *FWindow;
     w.activateWindow();
     w.MNames->setFocus();
     QVERIFY(QTest::qWaitFor([&] { return w.MNames->hasFocus(); }));
@@ -150,7 +153,8 @@ void TestWindow::anchoring()
     QFETCH(QSize, size);
     QFETCH(int, taller);
 
-    TForm1 &w = start("A\n");
+    QVERIFY(start("A\n"));
+    TForm1 &w = *FWindow;
     w.resize(size);
     QCOMPARE(w.size(), size);
     QCOMPARE(w.MNames->geometry(), QRect(8, 8, 169, 273 + taller));
@@ -186,7 +190,8 @@ void TestWindow::boxLinesAreTextLines()
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
 
-    TForm1 &w = start("");
+    QVERIFY(start(""));
+    TForm1 &w = *FWindow;
     w.MNames->setPlainText(text);
     QCOMPARE(lineList(*w.MNames), lines);
     QCOMPARE(w.MNames->count(), lines.size());
@@ -230,7 +235,8 @@ void TestWindow::loadedLinesAreTheDocumentsLines()
 {
     QFETCH(QByteArray, file);
 
-    TForm1 &w = start(file);
+    QVERIFY(start(file));
+    TForm1 &w = *FWindow;
     QCOMPARE(lineList(*w.MNames), documentLines(*w.MNames->document()));
     QCOMPARE(sorted(w.drawing().Order()), sorted(documentLines(*w.MNames->document())));
 }
@@ -263,7 +269,8 @@ void TestWindow::boxAppendFollowsTheTextEnd()
     QFETCH(QStringList, added);
     QFETCH(QString, after);
 
-    TForm1 &w = start("");
+    QVERIFY(start(""));
+    TForm1 &w = *FWindow;
     // One by one and all at once give the same text.
     w.MResult->setPlainText(before);
     for (const QString &line : added)
@@ -276,7 +283,8 @@ void TestWindow::boxAppendFollowsTheTextEnd()
 
 void TestWindow::wholeDrawThroughTheButtons()
 {
-    TForm1 &w = start("Ann\r\nBo\r\n\r\nAnn\r\nCy\r\n");
+    QVERIFY(start("Ann\r\nBo\r\n\r\nAnn\r\nCy\r\n"));
+    TForm1 &w = *FWindow;
     const QStringList names{u"Ann"_s, u"Bo"_s, QString(), u"Ann"_s, u"Cy"_s};
     QCOMPARE(lineList(*w.MNames), names);
     QCOMPARE(w.drawing().Remaining(), 5);
@@ -296,7 +304,8 @@ void TestWindow::wholeDrawThroughTheButtons()
 
 void TestWindow::redrawTakesTheEditedNames()
 {
-    TForm1 &w = start("A\nB\n");
+    QVERIFY(start("A\nB\n"));
+    TForm1 &w = *FWindow;
     QTest::mouseClick(w.Button1, Qt::LeftButton);
     // Type a name at the end of the names box, and remove none.
     w.MNames->moveCursor(QTextCursor::End);
@@ -313,7 +322,8 @@ void TestWindow::redrawTakesTheEditedNames()
 
 void TestWindow::typedResultTextIsKept()
 {
-    TForm1 &w = start("A\n");
+    QVERIFY(start("A\n"));
+    TForm1 &w = *FWindow;
     QTest::keyClicks(w.MResult, u"Prize 1:"_s);
     QTest::mouseClick(w.Button1, Qt::LeftButton);
     QCOMPARE(w.MResult->toPlainText(), u"Prize 1:\nA"_s);
@@ -325,7 +335,8 @@ void TestWindow::missingNamesFileIsShownThenTheWindowWorks()
 {
     TShownBox seen;
     answerNextBox(seen);
-    TForm1 &w = start(QByteArray());
+    QVERIFY(start(QByteArray()));
+    TForm1 &w = *FWindow;
     QVERIFY(seen.shown);
     QCOMPARE(seen.text, u"File not found."_s);
     QCOMPARE(seen.title, ApplicationTitle(QCoreApplication::applicationFilePath()));
@@ -366,7 +377,8 @@ void TestWindow::applicationTitle()
 
 void TestWindow::chineseAndLatinLinesOfOneHeight()
 {
-    TForm1 &w = start("Li Na\n\xE5\xBC\xA0\xE4\xB8\x89\nAnna\n");
+    QVERIFY(start("Li Na\n\xE5\xBC\xA0\xE4\xB8\x89\nAnna\n"));
+    TForm1 &w = *FWindow;
     QCOMPARE(w.font().family(), u"MS Sans Serif"_s);
     for (TMemo *memo : {w.MNames, w.MResult}) {
         memo->setPlainText(u"Li Na\n张三\nAnna\n"_s);
@@ -423,7 +435,8 @@ void TestWindow::languages()
     const TTranslations translations{QLocale(locale)};
     TShownBox seen;
     answerNextBox(seen);
-    TForm1 &w = start(QByteArray());
+    QVERIFY(start(QByteArray()));
+    TForm1 &w = *FWindow;
     QCOMPARE(w.MNames->accessibleName(), namesName);
     QCOMPARE(w.Button1->accessibleName(), nextName);
     const std::unique_ptr<QMenu> menu(w.MNames->createStandardContextMenu());
@@ -439,7 +452,8 @@ void TestWindow::languages()
 void TestWindow::noticesOfADraw()
 {
     const TTranslations english{QLocale(u"en_US"_s)};
-    TForm1 &w = start("Abelard\n\n");
+    QVERIFY(start("Abelard\n\n"));
+    TForm1 &w = *FWindow;
     const THeardNotices heard;
     const QStringList order = w.drawing().Order();
     for (int press = 0; press < 3; ++press)
@@ -479,7 +493,8 @@ void TestWindow::noticesInTheLanguage()
     QFETCH(QString, notice);
 
     const TTranslations translations{QLocale(locale)};
-    TForm1 &w = start(QByteArray("A\n").repeated(names));
+    QVERIFY(start(QByteArray("A\n").repeated(names)));
+    TForm1 &w = *FWindow;
     const THeardNotices heard;
     w.Button2->click();
     QCOMPARE(heard.notices(), QStringList{notice});
@@ -530,7 +545,8 @@ void TestWindow::zoomChangesOnlyTheTextSize()
     QFETCH(int, notches);
     QFETCH(double, zoom);
 
-    TForm1 &w = start("Abelard\nBrunhild\nCyprian\n");
+    QVERIFY(start("Abelard\nBrunhild\nCyprian\n"));
+    TForm1 &w = *FWindow;
     w.Button1->click();
     TMemo *zoomed = resultBox ? w.MResult : w.MNames;
     TMemo *other = resultBox ? w.MNames : w.MResult;
@@ -565,7 +581,8 @@ void TestWindow::zoomKeepsTheNewestNameInView()
     QByteArray names;
     for (int i = 1; i <= 40; ++i)
         names += "Name " + QByteArray::number(i) + "\n";
-    TForm1 &w = start(names);
+    QVERIFY(start(names));
+    TForm1 &w = *FWindow;
     for (int i = 0; i < 40; ++i)
         w.Button1->click();
     // The newest name is the last line; the line break after it leaves an empty block.
@@ -601,7 +618,8 @@ void TestWindow::presenterKeys()
     QFETCH(bool, reveals);
 
     const TTranslations english{QLocale(u"en_US"_s)};
-    TForm1 &w = start("Abelard\nBrunhild\n");
+    QVERIFY(start("Abelard\nBrunhild\n"));
+    TForm1 &w = *FWindow;
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     auto *control = w.findChild<QWidget *>(focus);

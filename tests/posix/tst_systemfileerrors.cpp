@@ -46,7 +46,9 @@ void TestSystemFileErrors::tooManyOpenFiles()
     TMemoryLineBox beforeResult;
     TDrawing(before, beforeResult).LoadNames(path);
     QCOMPARE(before.lineList(), QStringList{u"A"_s});
-    QVERIFY(loadFails(FDir->filePath(u"missing"_s), 2, u"File not found"_s));
+    const QString differs =
+        loadFailureDifference(FDir->filePath(u"missing"_s), 2, u"File not found"_s);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 
     // Lower the limit of open files to what is open now, so that the next open fails.
     rlimit saved{};

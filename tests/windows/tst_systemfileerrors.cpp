@@ -93,7 +93,8 @@ void TestSystemFileErrors::heldOpenByOthers()
                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
     QVERIFY(other.isOpen());
     if (writing) {
-        QVERIFY(loadFails(path, 32, u"I/O error 32"_s));
+        const QString differs = loadFailureDifference(path, 32, u"I/O error 32"_s);
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
         return;
     }
     TMemoryLineBox names;
