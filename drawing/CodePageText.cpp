@@ -3,12 +3,14 @@
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
+#include <unicode/uvernum.h>
 
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -38,22 +40,64 @@ constexpr std::array Converters{
 };
 constexpr const char *Gb18030 = "GB18030";
 
-// Writes one U+FFFD for a sequence that does not decode, and counts it in the int64 that the
-// context points to. ICU's own substitute for a single bad byte is U+001A in some converters
+// ICU before 73 reads GB18030 by its 2005 edition: these codes, each the only one that decodes to
+// its Private Use character there, decode to the character after it in the 2022 edition, as in
+// ICU 73 and later; and it takes the byte 0x80 for no character. Sorted by the first, which runs
+// from U+E5E5 to U+E864. (Found by decoding every code of one and two bytes, and a sample of
+// those of four, with ICU 72 and ICU 76, and comparing.)
+constexpr bool Gb18030Of2005 = U_ICU_VERSION_MAJOR_NUM < 73;
+constexpr std::array<std::pair<char16_t, char16_t>, 19> Gb18030Edition2022{{
+    {0xE5E5, 0x3000}, // A3A0
+    {0xE78D, 0xFE10}, // A6D9 to A6DF, A6EC, A6ED, A6F3: vertical forms
+    {0xE78E, 0xFE12},
+    {0xE78F, 0xFE11},
+    {0xE790, 0xFE13},
+    {0xE791, 0xFE14},
+    {0xE792, 0xFE15},
+    {0xE793, 0xFE16},
+    {0xE794, 0xFE17},
+    {0xE795, 0xFE18},
+    {0xE796, 0xFE19},
+    {0xE81E, 0x9FB4}, // FE59, FE61, FE66, FE67, FE6D, FE7E, FE90, FEA0: CJK
+                      // components
+    {0xE826, 0x9FB5},
+    {0xE82B, 0x9FB6},
+    {0xE82C, 0x9FB7},
+    {0xE832, 0x9FB8},
+    {0xE843, 0x9FB9},
+    {0xE854, 0x9FBA},
+    {0xE864, 0x9FBB},
+}};
+constexpr char16_t EuroSign = 0x20AC;
+
+struct TBadSequences {
+    // How many sequences did not decode.
+    qint64 Count = 0;
+    // The byte 0x80 alone is the euro sign (GB18030 by ICU before 73).
+    bool EuroAt80 = false;
+};
+
+// Writes one U+FFFD for a sequence that does not decode, and counts it in the TBadSequences that
+// the context points to. ICU's own substitute for a single bad byte is U+001A in some converters
 // (windows-932 among them), which the line rules would take for the end of the text.
-void replaceBadSequence(const void *context, UConverterToUnicodeArgs *args, const char *, int32_t,
-                        UConverterCallbackReason reason, UErrorCode *status)
+void replaceBadSequence(const void *context, UConverterToUnicodeArgs *args, const char *codeUnits,
+                        int32_t length, UConverterCallbackReason reason, UErrorCode *status)
 {
     if (reason != UCNV_UNASSIGNED && reason != UCNV_ILLEGAL && reason != UCNV_IRREGULAR)
         return;
-    ++*static_cast<qint64 *>(const_cast<void *>(context));
+    auto *bad = static_cast<TBadSequences *>(const_cast<void *>(context));
     *status = U_ZERO_ERROR;
+    if (bad->EuroAt80 && length == 1 && static_cast<unsigned char>(codeUnits[0]) == 0x80) {
+        ucnv_cbToUWriteUChars(args, &EuroSign, 1, 0, status);
+        return;
+    }
+    ++bad->Count;
     const UChar replacement = 0xFFFD;
     ucnv_cbToUWriteUChars(args, &replacement, 1, 0, status);
 }
 
 // `bytes` decoded by ICU's converter `name`; `bad` counts the sequences that did not decode.
-QString decode(QByteArrayView bytes, const char *name, qint64 &bad)
+QString decode(QByteArrayView bytes, const char *name, TBadSequences &bad)
 {
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<UConverter, decltype(&ucnv_close)> converter(ucnv_open(name, &status),
@@ -106,21 +150,48 @@ void restoreControls(QString &text)
     }
 }
 
+// `bytes` as GB18030 of the 2022 edition, whatever ICU's own is.
+QString gb18030(QByteArrayView bytes, TBadSequences &bad)
+{
+    bad.EuroAt80 = Gb18030Of2005;
+    QString text = decode(bytes, Gb18030, bad);
+    if constexpr (Gb18030Of2005) {
+        const char16_t first = Gb18030Edition2022.front().first;
+        const char16_t last = Gb18030Edition2022.back().first;
+        for (QChar &c : text) {
+            if (c.unicode() < first || c.unicode() > last)
+                continue;
+            const auto moved = std::find_if(
+                Gb18030Edition2022.begin(), Gb18030Edition2022.end(),
+                [&c](const std::pair<char16_t, char16_t> &m) { return m.first == c.unicode(); });
+            if (moved != Gb18030Edition2022.end())
+                c = QChar(moved->second);
+        }
+    }
+    return text;
+}
+
 } // namespace
+
+QString Gb18030Text(QByteArrayView bytes)
+{
+    TBadSequences bad;
+    return gb18030(bytes, bad);
+}
 
 QString DecodeCodePage(QByteArrayView bytes, int codePage)
 {
     const auto converter =
         std::find_if(Converters.begin(), Converters.end(),
                      [codePage](const TCodePageConverter &c) { return c.CodePage == codePage; });
-    qint64 bad = 0;
     if (converter == Converters.end())
-        return decode(bytes, Gb18030, bad);
+        return Gb18030Text(bytes);
+    TBadSequences bad;
     QString text = decode(bytes, converter->Name, bad);
-    if (bad > 0 && converter->DoubleByte) {
-        qint64 badInGb18030 = 0;
-        QString chinese = decode(bytes, Gb18030, badInGb18030);
-        if (badInGb18030 == 0)
+    if (bad.Count > 0 && converter->DoubleByte) {
+        TBadSequences badInGb18030;
+        QString chinese = gb18030(bytes, badInGb18030);
+        if (badInGb18030.Count == 0)
             return chinese;
     }
     if (converter->IbmControls)

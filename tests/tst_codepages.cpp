@@ -92,6 +92,8 @@ private slots:
     void chineseFileOnADoubleByteSystem();
     void lineEndsAreBytesOfTheirOwn_data();
     void lineEndsAreBytesOfTheirOwn();
+    void gb18030OfEveryIcu_data();
+    void gb18030OfEveryIcu();
 };
 
 void TestCodePages::codePageOfLocale_data()
@@ -241,7 +243,7 @@ void TestCodePages::chineseFileOnADoubleByteSystem_data()
     // A byte that decodes in neither is replaced in its own line.
     const QString r(QChar::ReplacementCharacter);
     QTest::newRow("932 file with a bad byte")
-        << namesFile({u"佐藤"_s}, 932) + "\x80\r\n" + namesFile({u"鈴木"_s}, 932) << 932
+        << namesFile({u"佐藤"_s}, 932) + "\xFF\r\n" + namesFile({u"鈴木"_s}, 932) << 932
         << QStringList{u"佐藤"_s, r, u"鈴木"_s};
     QTest::newRow("950 file with a lead byte before a line end")
         << namesFile({u"陳"_s}, 950) + "\xA4\r\n" + namesFile({u"林"_s}, 950) << 950
@@ -277,6 +279,33 @@ void TestCodePages::lineEndsAreBytesOfTheirOwn()
                      qPrintable(u"%1 before %2"_s.arg(byte, 2, 16).arg(int(end))));
         }
     }
+}
+
+void TestCodePages::gb18030OfEveryIcu_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    // What ICU 73 and later read, by the 2022 edition: ICU 72 read the first two as nothing and
+    // as the Private Use character U+E5E5, the two-byte codes after them as U+E78D, U+E796 and
+    // U+E81E; the four-byte codes of those characters read the same with every ICU.
+    QTest::newRow("0x80, the euro sign of Windows") << "A\x80"_ba << u"A\u20AC"_s;
+    QTest::newRow("A3A0, the ideographic space") << "\xA3\xA0"_ba << u"\u3000"_s;
+    QTest::newRow("A6D9, a vertical comma") << "\xA6\xD9"_ba << u"\uFE10"_s;
+    QTest::newRow("A6F3, a vertical ellipsis") << "\xA6\xF3"_ba << u"\uFE19"_s;
+    QTest::newRow("FE59, a CJK component") << "\xFE\x59"_ba << u"\u9FB4"_s;
+    QTest::newRow("FEA0, a CJK component") << "\xFE\xA0"_ba << u"\u9FBB"_s;
+    QTest::newRow("four bytes of U+FE10") << "\x84\x31\x82\x36"_ba << u"\uFE10"_s;
+    QTest::newRow("four bytes of U+9FB4") << "\x82\x35\x90\x37"_ba << u"\u9FB4"_s;
+    QTest::newRow("0xFF, still nothing") << "\xFF"_ba << u"\uFFFD"_s;
+}
+
+void TestCodePages::gb18030OfEveryIcu()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(Gb18030Text(bytes), text);
+    QCOMPARE(DecodeCodePage(bytes, ChineseCodePage), text);
 }
 
 QTEST_GUILESS_MAIN(TestCodePages)

@@ -1,11 +1,10 @@
 // Fuzz target for the names file reader: arbitrary bytes through decoding and the line rules, in
 // every legacy code page. Besides crashes, leaks and undefined behaviour it stops on any broken
 // promise of the reader.
+#include "CodePageText.h"
 #include "NamesText.h"
 
 #include <QString>
-
-#include <unicode/ucnv.h>
 
 #include <array>
 #include <cstdint>
@@ -56,20 +55,11 @@ constexpr std::array CodePages{874,  932,  936,  949,  950,  1250, 1251,
                                1252, 1253, 1254, 1255, 1256, 1257, 1258};
 
 // The names of a file that is neither UTF-16 nor UTF-8, as read before there were code pages
-// besides 936: GB18030 by ICU's converter as it comes, then the line rules.
+// besides 936: the whole text as GB18030, then the line rules.
 QStringList gb18030Names(std::string_view bytes)
 {
     bytes = bytes.substr(0, bytes.find('\x1A'));
-    UErrorCode status = U_ZERO_ERROR;
-    UConverter *converter = ucnv_open("GB18030", &status);
-    QString text(qsizetype(bytes.size()), Qt::Uninitialized);
-    const int32_t length =
-        ucnv_toUChars(converter, reinterpret_cast<UChar *>(text.data()), int32_t(text.size()),
-                      bytes.data(), int32_t(bytes.size()), &status);
-    ucnv_close(converter);
-    if (U_FAILURE(status))
-        fail("GB18030 does not decode");
-    text.truncate(length);
+    QString text = Gb18030Text(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     if (!text.isEmpty() && !text.endsWith(u'\n'))
         text.append(u'\n');
     text.remove(u'\r');
@@ -128,11 +118,11 @@ void checkNames(std::string_view bytes, int codePage)
         if (names[qsizetype(i)] != QLatin1StringView(lines[i].data(), qsizetype(lines[i].size())))
             fail("an ASCII name differs from its line");
 
-    // Code page 936 reads as it always has.
+    // Code page 936 reads the whole text as GB18030 and then splits it into lines.
     const std::string_view text = body.substr(0, body.find('\x1A'));
     const bool utf8 = QByteArrayView(text.data(), qsizetype(text.size())).isValidUtf8();
     if (codePage == 936 && !signedUtf8 && !utf8 && gb18030Names(bytes) != names)
-        fail("code page 936 reads other names than GB18030 did");
+        fail("code page 936 reads other names than the whole text as GB18030");
 }
 
 } // namespace

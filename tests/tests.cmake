@@ -1,0 +1,56 @@
+# The tests, which BUILD_TESTING turns on: QtTest suites run by CTest (a platform's own version of
+# a suite in tests/posix/ or tests/windows/), draw-order's check, and on Windows the helpers of the
+# Wine check.
+enable_testing()
+find_package(Qt6 REQUIRED COMPONENTS Test)
+function(namedraw_test name)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/${NAMEDRAW_PLATFORM}/${name}.cpp)
+        add_executable(${name} tests/${NAMEDRAW_PLATFORM}/${name}.cpp)
+    else()
+        add_executable(${name} tests/${name}.cpp)
+    endif()
+    target_include_directories(${name} PRIVATE tests tests/${NAMEDRAW_PLATFORM})
+    target_link_libraries(${name} PRIVATE drawing Qt6::Test namedraw_warnings)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+namedraw_test(tst_stringlist)
+namedraw_test(tst_linebox)
+namedraw_test(tst_namestext)
+namedraw_test(tst_codepages)
+namedraw_test(tst_legacycodepage)
+namedraw_test(tst_namesfile)
+namedraw_test(tst_fileerrors)
+namedraw_test(tst_systemfileerrors)
+namedraw_test(tst_drawing)
+namedraw_test(tst_fairness)
+namedraw_test(tst_window)
+namedraw_test(tst_badinput)
+namedraw_test(tst_load)
+if(NOT CMAKE_CROSSCOMPILING)
+    add_test(NAME draw-order COMMAND tests/draw-order-check $<TARGET_FILE:draw-order>
+             WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+endif()
+target_link_libraries(tst_codepages PRIVATE ICU::uc)
+target_link_libraries(tst_window PRIVATE ui Qt6::GuiPrivate)
+target_link_libraries(tst_badinput PRIVATE ui)
+target_link_libraries(tst_load PRIVATE ui)
+if(WIN32)
+    # Static Qt links only the Windows platform by default; the tests run on the offscreen one.
+    foreach(test tst_window tst_badinput tst_load)
+        qt_import_plugins(${test} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+    endforeach()
+endif()
+
+if(WIN32)
+    # For the Wine check: a stand-in for Windows' UI Automation library that records the
+    # notifications a program raises, and a program that wakes a window's UI Automation as a
+    # screen reader's first contact does.
+    enable_language(C)
+    add_library(uia-standin SHARED tests/windows/UiaStandIn.c tests/windows/UiaStandIn.def)
+    target_link_libraries(uia-standin PRIVATE oleaut32)
+    add_executable(uia-wake tests/windows/UiaWake.c)
+    set_target_properties(uia-standin uia-wake PROPERTIES C_STANDARD 11)
+    set_target_properties(uia-standin PROPERTIES OUTPUT_NAME UIAutomationCore PREFIX "")
+endif()
