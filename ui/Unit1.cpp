@@ -95,7 +95,8 @@ void designButton(QPushButton *button, const char *objectName, const QString &ca
 
 TForm1::TForm1(const QString &namesFile, int codePage)
     : MNames(new TMemo(this)), Button1(new QPushButton(this)), MResult(new TMemo(this)),
-      Button2(new QPushButton(this)), FDrawing(*MNames, *MResult, namesFile, codePage), FNotices(this)
+      Button2(new QPushButton(this)), FDrawing(*MNames, *MResult, namesFile, codePage),
+      FNotices(this)
 {
     LoadDesign();
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
