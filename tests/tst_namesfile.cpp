@@ -6,6 +6,7 @@
 #include "WorkingFolder.h"
 #include "WriteFile.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +21,8 @@ private slots:
     void loadAfterTypedText();
     void formCreateReadsTheWorkingFolder();
     void formCreateFailureDrawsNothing();
+    void folderWithAChineseName_data();
+    void folderWithAChineseName();
     void shownMessageEndsInAFullStop_data();
     void shownMessageEndsInAFullStop();
 
@@ -89,6 +92,31 @@ void TestNamesFile::formCreateFailureDrawsNothing()
     drawing.Shuffle();
     QCOMPARE(drawing.Order(), QStringList{u"typed"_s});
     QCOMPARE(result.text(), QString());
+}
+
+void TestNamesFile::folderWithAChineseName_data()
+{
+    QTest::addColumn<QByteArray>("file");
+
+    QTest::newRow("GB18030") << "\xD5\xC5\xC8\xFD\r\n\xC0\xEE\xCB\xC4\r\n"_ba;
+    QTest::newRow("UTF-8") << "\xE5\xBC\xA0\xE4\xB8\x89\n\xE6\x9D\x8E\xE5\x9B\x9B\n"_ba;
+}
+
+void TestNamesFile::folderWithAChineseName()
+{
+    // A class's folder, named in Chinese: the path reaches the system whole (on Windows through
+    // the wide-character calls).
+    QFETCH(QByteArray, file);
+    const QString folder = FDir->filePath(u"三年级二班"_s);
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(writeFile(folder + u'/' + TDrawing::NamesFileName, file));
+
+    TMemoryLineBox names;
+    TMemoryLineBox result;
+    TDrawing drawing(names, result, folder + u'/' + TDrawing::NamesFileName, ChineseCodePage);
+    drawing.FormCreate();
+    QCOMPARE(names.lineList(), (QStringList{u"张三"_s, u"李四"_s}));
+    QCOMPARE(drawing.Remaining(), 2);
 }
 
 void TestNamesFile::shownMessageEndsInAFullStop_data()

@@ -1,5 +1,5 @@
 // The words of the screen reader's notices.
-#include "SpokenNotice.h"
+#include "SpokenNotices.h"
 
 void TSpokenNotices::nameRevealed(const QString &name, bool last)
 {

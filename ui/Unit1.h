@@ -3,7 +3,7 @@
 
 #include "Drawing.h"
 #include "Memo.h"
-#include "SpokenNotice.h"
+#include "SpokenNotices.h"
 
 #include <QPushButton>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // Notices for AT-SPI screen readers: a new notification widget for each, shown once.
-#include "SpokenNotice.h"
+#include "SpokenNotices.h"
 
 #include <QAccessibleWidget>
 
@@ -41,4 +41,4 @@ void TSpokenNotices::say(const QString &text)
     FShown->show();
 }
 
-#include "SpokenNotice.moc"
+#include "ScreenReaderNotice.moc"

@@ -1,5 +1,5 @@
 // Notices for Windows screen readers: UI Automation notifications, which Narrator and NVDA speak.
-#include "SpokenNotice.h"
+#include "SpokenNotices.h"
 
 #include <QAccessible>
 
