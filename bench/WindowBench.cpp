@@ -5,8 +5,10 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,8 @@
 #include <chrono>
 #include <memory>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -133,6 +137,50 @@ BENCHMARK(BM_WindowRedraw)
     ->Args({1000000, 0})
     ->Args({1000000, 1})
     ->Unit(benchmark::kMillisecond);
+
+// A names file of one very long line (and a short one after it): the window started and shown on
+// it, against the toolkit's own text box of the design's settings given the same text and shown.
+// The box lays out the whole line as it wraps it.
+QByteArray longLineFile(qsizetype length)
+{
+    return QByteArray(length, 'x') + "\r\nend\r\n";
+}
+
+void BM_WindowLongLine(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"names.txt"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(longLineFile(state.range(0))) < 0) {
+        state.SkipWithError("cannot write the names file");
+        return;
+    }
+    file.close();
+    for (auto _ : state) {
+        auto window = std::make_unique<TForm1>(path);
+        window->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowLongLine)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+
+void BM_BareLongLine(benchmark::State &state)
+{
+    const QString text = QString::fromLatin1(longLineFile(state.range(0)));
+    for (auto _ : state) {
+        QPlainTextEdit box;
+        box.setGeometry(8, 8, 169, 273);
+        box.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        box.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        box.setPlainText(text);
+        box.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BareLongLine)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
 // A class-sized list: the window started and shown on 50 names, against a bare window of the
 // same widgets, as the design sets them up, holding the same text: what the program adds to
