@@ -44,8 +44,10 @@ def spdx_texts(expression):
 
 def entries():
     """Every attribution of Qt's source whose code went into the libraries, with its folder."""
+    testlib = os.path.join(qt_source, "src", "testlib")
     for folder, _, files in sorted(os.walk(os.path.join(qt_source, "src"))):
-        if "qt_attribution.json" not in files:
+        # Qt Test serves the tests only; namedraw.exe does not link it.
+        if "qt_attribution.json" not in files or folder.startswith(testlib):
             continue
         with open(os.path.join(folder, "qt_attribution.json"), encoding="utf-8") as f:
             data = json.loads(f.read(), strict=False)
@@ -101,7 +103,9 @@ for folder, entry in entries():
     for own in as_list(entry.get("LicenseFile")) + as_list(entry.get("LicenseFiles")):
         path = os.path.normpath(os.path.join(folder, own))
         if os.path.exists(path):
-            texts.append(copy(path, f"qt-{entry['Id']}-{os.path.basename(path)}.txt"))
+            name = os.path.basename(path)
+            name = name if name.lower().endswith(".txt") else name + ".txt"
+            texts.append(copy(path, f"qt-{entry['Id']}-{name}"))
     lines.append(f"  {entry['Name']}" + (f" {entry['Version']}" if entry.get("Version") else ""))
     if entry.get("Homepage"):
         lines.append(f"    {entry['Homepage']}")
