@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QImage>
 #include <QMenu>
 #include <QTextBlock>
@@ -51,6 +52,8 @@ private slots:
     void zoomKeepsTheNewestNameInView();
     void presenterKeys_data();
     void presenterKeys();
+    void longWordsWrapAnywhere_data();
+    void longWordsWrapAnywhere();
 
 private:
     // Starts the window on the test's folder, holding `names` as its names file unless null;
@@ -637,6 +640,45 @@ void TestWindow::presenterKeys()
     QCOMPARE(heard.notices(), reveals ? QStringList{order[0]} : QStringList{});
     QCOMPARE(w.drawing().Order(), reveals ? order.mid(1) : order);
     QCOMPARE(w.MNames->toPlainText(), names);
+}
+
+void TestWindow::longWordsWrapAnywhere_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("anywhere");
+
+    // Up to 4,096 characters without a space still wrap at word boundaries.
+    const QByteArray longest(4096, 'x');
+    QTest::newRow("names") << "Anna Li\nBo\n"_ba << QString() << false;
+    QTest::newRow("a word of 4,096") << longest + "\nBo\n" << QString() << false;
+    QTest::newRow("a word of 4,097") << longest + "x\nBo\n" << QString() << true;
+    QTest::newRow("long, with spaces")
+        << QByteArray(9000, ' ').replace(0, 4000, longest.left(4000)) + "\n"
+        << QString() << false;
+    QTest::newRow("pasted") << "Bo\n"_ba << QString(5000, u'y') << true;
+}
+
+void TestWindow::longWordsWrapAnywhere()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, pasted);
+    QFETCH(bool, anywhere);
+
+    QVERIFY(start(file));
+    TForm1 &w = *FWindow;
+    if (!pasted.isEmpty()) {
+        QApplication::clipboard()->setText(pasted);
+        w.MNames->moveCursor(QTextCursor::End);
+        w.MNames->paste();
+        QVERIFY(w.MNames->toPlainText().endsWith(pasted));
+    }
+    QCOMPARE(w.MNames->wordWrapMode(),
+             anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QCOMPARE(w.MResult->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // The lines are the text's own either way.
+    QCOMPARE(lineList(*w.MNames).join(u'\n') + (pasted.isEmpty() ? u"\n"_s : QString()),
+             QString::fromLatin1(file) + pasted);
 }
 
 QTEST_MAIN(TestWindow)

@@ -2,6 +2,7 @@
 #include "Memo.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -62,9 +63,45 @@ QString appendedText(bool finished, const TStringList &lines)
 
 } // namespace
 
+namespace {
+
+// The longest run of characters without a space that the box wraps at word boundaries. Qt looks
+// for the end of the word afresh for every display line it breaks one into, so a run of n
+// characters costs time in n squared: a million took 95 s, 4,096 a few milliseconds.
+constexpr qsizetype LongestWrappedWord = 4096;
+
+bool hasLongerWord(QStringView text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > LongestWrappedWord)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
     connect(document(), &QTextDocument::contentsChange, this, [this] { FLines.reset(); });
+}
+
+void TMemo::insertFromMimeData(const QMimeData *source)
+{
+    if (source->hasText())
+        wrapLongWordsAnywhere(source->text());
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+void TMemo::wrapLongWordsAnywhere(QStringView added)
+{
+    // Past such a word, the box breaks lines anywhere, as it breaks that word anyway: the lines of
+    // the text are the same, only where they fold on screen may differ. It is decided before the
+    // text goes in, since the box lays out the line that holds the caret at once.
+    if (wordWrapMode() != QTextOption::WrapAnywhere && hasLongerWord(added))
+        setWordWrapMode(QTextOption::WrapAnywhere);
 }
 
 qsizetype TMemo::count() const
@@ -108,6 +145,7 @@ void TMemo::appendLines(TStringList lines)
     if (document()->isEmpty()) {
         QString text = appendedText(true, lines);
         const bool changed = keepOnOneLine(text);
+        wrapLongWordsAnywhere(text);
         setPlainText(text);
         // Text that had nothing to change is the list's own lines, each a line of the document,
         // so the box need not read them back for the first draw.
@@ -122,6 +160,7 @@ void TMemo::insertAtEnd(const TStringList &lines)
 {
     QString text = appendedText(!endsUnfinished(), lines);
     keepOnOneLine(text);
+    wrapLongWordsAnywhere(text);
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(text);

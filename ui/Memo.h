@@ -34,8 +34,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    // Breaks display lines anywhere once text to be added holds a word too long to be wrapped at
+    // word boundaries in good time.
+    void wrapLongWordsAnywhere(QStringView added);
+
     // The steps of the zoom, from small print to a name that fills the box on a projector.
     static constexpr double Zooms[] = {0.5, 0.67, 0.8, 0.9, 1, 1.1, 1.25, 1.5, 1.75,
                                        2,   2.5,  3,   4,   5, 6,   8,    10};
