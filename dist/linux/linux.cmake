@@ -1,5 +1,6 @@
 # What namedraw installs on Linux, and its Debian package: the program, the desktop entry, the
-# AppStream data, the icons of the hicolor theme, the manual page, the copyright and changelog.
+# AppStream data, the icons of the hicolor theme, the manual page, the copyright and changelog,
+# and lintian's note on the package.
 install(TARGETS namedraw RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(linux ${CMAKE_CURRENT_LIST_DIR})
 set(out ${CMAKE_CURRENT_BINARY_DIR}/linux)
@@ -26,15 +27,24 @@ foreach(size 16 32 48 64 128 256)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-# Debian keeps manual pages and changelogs compressed, without a time stamp.
+# One package for each Debian release, its version saying which: 1.0.0-1~deb12, 1.0.0-1~deb13. A
+# later release's sorts above an earlier one's, so that upgrading Debian upgrades namedraw too.
+cmake_host_system_information(RESULT debian QUERY DISTRIB_VERSION_ID)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1~deb${debian})
+set(NAMEDRAW_DEBIAN_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
+
+# Debian keeps manual pages and changelogs compressed, without a time stamp; the changelog of a
+# package with a Debian revision is changelog.Debian.
 configure_file(${linux}/namedraw.1 ${out}/namedraw.1 @ONLY)
-add_custom_command(OUTPUT ${out}/namedraw.1.gz ${out}/changelog.gz
+configure_file(${linux}/changelog ${out}/changelog.Debian @ONLY)
+add_custom_command(OUTPUT ${out}/namedraw.1.gz ${out}/changelog.Debian.gz
     COMMAND gzip -9nc ${out}/namedraw.1 > ${out}/namedraw.1.gz
-    COMMAND gzip -9nc ${linux}/changelog > ${out}/changelog.gz
-    DEPENDS ${out}/namedraw.1 ${linux}/changelog)
-add_custom_target(linux-files ALL DEPENDS ${icons} ${out}/namedraw.1.gz ${out}/changelog.gz)
+    COMMAND gzip -9nc ${out}/changelog.Debian > ${out}/changelog.Debian.gz
+    DEPENDS ${out}/namedraw.1 ${out}/changelog.Debian)
+add_custom_target(linux-files ALL DEPENDS ${icons} ${out}/namedraw.1.gz ${out}/changelog.Debian.gz)
 install(FILES ${out}/namedraw.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${linux}/copyright ${out}/changelog.gz DESTINATION ${doc})
+install(FILES ${linux}/copyright ${out}/changelog.Debian.gz DESTINATION ${doc})
+install(FILES ${linux}/lintian/namedraw DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME namedraw)
@@ -48,16 +58,18 @@ drawing prize winners.
 .
 The list is read from the file 名单.txt in the working directory, one name a
 line, in UTF-8, UTF-16 or the legacy code page of the locale's language
-(GB18030 for Chinese, Windows-1252 for Western European languages, and
-so on), and can be edited in the window. Each
-press of the arrow button reveals the next name; the second button draws a
-new order from the list as it then stands. A screen reader speaks each name
-as it is revealed.")
+(GB18030 for Simplified Chinese, Big5 for Traditional Chinese,
+Windows-1252 for Western European languages, and so on), and can be edited
+in the window. Each press of the arrow button reveals the next name; the
+second button draws a new order from the list as it then stands. Every pick
+comes from the system's cryptographic random source. A screen reader speaks
+each name as it is revealed.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-noto-cjk)
+# Chinese names drawn in a font made for them; the text boxes' menus in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
