@@ -44,7 +44,10 @@ add_custom_command(OUTPUT ${out}/namedraw.1.gz ${out}/changelog.Debian.gz
 add_custom_target(linux-files ALL DEPENDS ${icons} ${out}/namedraw.1.gz ${out}/changelog.Debian.gz)
 install(FILES ${out}/namedraw.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${linux}/copyright ${out}/changelog.Debian.gz DESTINATION ${doc})
-install(FILES ${linux}/lintian/namedraw DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
+# Debian 13's lintian has the AppStream check that the note answers; Debian 12's knows no such tag.
+if(debian VERSION_GREATER_EQUAL 13)
+    install(FILES ${linux}/lintian/namedraw DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME namedraw)
