@@ -592,7 +592,8 @@ void TestWindow::zoomKeepsTheNewestNameInView()
     const QTextBlock newest = w.MResult->document()->lastBlock().previous();
     QCOMPARE(newest.text(), lineList(*w.MResult).back());
     w.MResult->setFocus();
-    for (int step = 0; step < 6; ++step) {
+    // Up to the largest zoom, where the name and the empty line after it no longer fit together.
+    while (w.MResult->zoom() < 10) {
         QTest::keyClick(w.MResult, Qt::Key_Plus, Qt::ControlModifier);
         QVERIFY2(w.MResult->viewport()->rect().contains(w.MResult->cursorRect(QTextCursor(newest))),
                  qPrintable(

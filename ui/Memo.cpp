@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -213,6 +214,13 @@ void TMemo::zoomTo(int step)
     QFont zoomed = font();
     zoomed.setPixelSize(qRound(FDesignPixels * Zooms[step]));
     setFont(zoomed);
-    // Where the caret is stays in view: in the result box, after the name revealed last.
+    // Where the caret is stays in view. In the result box it stands after the name revealed
+    // last, on the empty line that the name's line break leaves: there the name itself stays in
+    // view, at the top if the two do not fit together.
     ensureCursorVisible();
+    const QTextCursor caret = textCursor();
+    if (caret.atEnd() && caret.block().text().isEmpty() && caret.block().previous().isValid()) {
+        const int newest = caret.block().previous().firstLineNumber();
+        verticalScrollBar()->setValue(qMin(verticalScrollBar()->value(), newest));
+    }
 }
