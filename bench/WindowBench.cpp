@@ -139,7 +139,7 @@ BENCHMARK(BM_WindowRedraw)
     ->Unit(benchmark::kMillisecond);
 
 // A names file of one very long line (and a short one after it): the window started and shown on
-// it, against the toolkit's own text box of the design's settings given the same text and shown.
+// it; and the toolkit's own text box, wrapping as the design's do, given such a line and shown.
 // The box lays out the whole line as it wraps it.
 QByteArray longLineFile(qsizetype length)
 {
@@ -165,7 +165,11 @@ void BM_WindowLongLine(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_WindowLongLine)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowLongLine)
+    ->Arg(1000000)
+    ->Arg(100000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BareLongLine(benchmark::State &state)
 {
@@ -180,7 +184,8 @@ void BM_BareLongLine(benchmark::State &state)
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_BareLongLine)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+// Wrapped at word boundaries, a word of 100,000 letters already takes a second.
+BENCHMARK(BM_BareLongLine)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A class-sized list: the window started and shown on 50 names, against a bare window of the
 // same widgets, as the design sets them up, holding the same text: what the program adds to
