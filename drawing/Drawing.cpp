@@ -6,7 +6,6 @@
 
 #include "SystemRandom.h"
 
-#include <array>
 #include <random>
 #include <utility>
 
@@ -29,7 +28,8 @@ std::optional<TDrawing::TRevealed> TDrawing::Reveal()
     if (Remaining() == 0)
         return std::nullopt;
     // The names lie all over memory in drawn order: a name's text is fetched a few reveals
-    // ahead, so that revealing one after another does not wait on each in turn.
+    // ahead, so that revealing one after another does not wait on each in turn. Without it,
+    // draw-order on a million names took 1.2 to 1.9 times as long (doc/performance.md).
     constexpr std::size_t Ahead = 16;
     const auto next = size_t(FNext);
     if (next + Ahead < FOrder.size())
@@ -71,22 +71,8 @@ qsizetype TDrawing::Shuffle()
     const auto pick = [&](std::size_t picked) {
         return std::uniform_int_distribution<std::size_t>(picked, n - 1)(random);
     };
-    // Which slot a pick takes depends only on how many picks came before, not on what the pool
-    // holds, so picks are drawn a few steps ahead and their slots fetched early: in a long list
-    // each slot is a cache miss, and this lets the misses overlap.
-    constexpr std::size_t Ahead = 16;
-    std::array<std::size_t, Ahead> ahead{};
-    for (std::size_t picked = 0; picked < Ahead && picked + 1 < n; ++picked)
-        ahead[picked] = pick(picked);
-    for (std::size_t picked = 0; picked + 1 < n; ++picked) {
-        std::size_t &slot = ahead[picked % Ahead];
-        const std::size_t chosen = slot;
-        if (picked + Ahead + 1 < n) {
-            slot = pick(picked + Ahead);
-            __builtin_prefetch(FPool.data() + slot);
-        }
-        std::swap(FPool[picked], FPool[chosen]);
-    }
+    for (std::size_t picked = 0; picked + 1 < n; ++picked)
+        std::swap(FPool[picked], FPool[pick(picked)]);
     FOrder = std::exchange(FPool, {});
     return qsizetype(FOrder.size());
 }

@@ -1,8 +1,6 @@
 // Fetching the system's random numbers a block at a time.
 #include "SystemRandom.h"
 
-#include <QRandomGenerator>
-
 #include <algorithm>
 
 TSystemRandom::TSystemRandom(std::size_t expected)
@@ -12,7 +10,7 @@ TSystemRandom::TSystemRandom(std::size_t expected)
 
 void TSystemRandom::refill()
 {
-    QRandomGenerator::system()->fillRange(FBlock.data(), qsizetype(FWanted));
+    SystemRandomBytes(FBlock.data(), FWanted * sizeof(result_type));
     FFilled = FWanted;
     FNext = 0;
     // Beyond what was expected (a pick may need a second number now and then): whole blocks.
