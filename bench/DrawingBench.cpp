@@ -1,9 +1,16 @@
-// Benchmarks of the drawing core: loading a names file and drawing, and one reveal.
+// Benchmarks of the drawing core: loading a names file and drawing, one reveal, and the random
+// numbers a draw takes.
 #include "Drawing.h"
 #include "MemoryLineBox.h"
 #include "NamesFixture.h"
+#include "SystemRandom.h"
+
+#include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -46,5 +53,34 @@ void BM_Reveal(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Reveal)->Arg(1000)->Arg(1000000);
+
+// A million 32-bit random numbers, a draw's worth for a million names, in blocks as a draw takes
+// them: from the system's generator as the draw asks it, and from Qt's system generator.
+constexpr std::size_t RandomNumbers = 1000000;
+constexpr std::size_t RandomBlock = 1024;
+
+void BM_SystemRandom(benchmark::State &state)
+{
+    std::vector<quint32> numbers(RandomNumbers);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < RandomNumbers; i += RandomBlock)
+            SystemRandomBytes(numbers.data() + i,
+                              std::min(RandomBlock, RandomNumbers - i) * sizeof(quint32));
+        benchmark::DoNotOptimize(numbers.data());
+    }
+}
+BENCHMARK(BM_SystemRandom)->Unit(benchmark::kMillisecond);
+
+void BM_QtSystemRandom(benchmark::State &state)
+{
+    std::vector<quint32> numbers(RandomNumbers);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < RandomNumbers; i += RandomBlock)
+            QRandomGenerator::system()->fillRange(
+                numbers.data() + i, qsizetype(std::min(RandomBlock, RandomNumbers - i)));
+        benchmark::DoNotOptimize(numbers.data());
+    }
+}
+BENCHMARK(BM_QtSystemRandom)->Unit(benchmark::kMillisecond);
 
 } // namespace
