@@ -14,10 +14,10 @@ void SystemRandomBytes(void *buffer, std::size_t size);
 
 // A uniform random bit generator for <random>'s distributions, every number of which comes from
 // the system's cryptographic source (SystemRandomBytes). Its numbers are of 32 bits: a pick from
-// fewer than 2^32 names takes one (a longer list, several), half the bytes that 64 would cost. There is no seed and no state of its own
-// that the numbers it handed out could give away. One call to the system fills a block of
-// numbers; the first block holds only as many as the caller expects to need, so that a short
-// draw costs a short read.
+// fewer than 2^32 names takes one (a longer list, several), half the bytes that 64 would cost.
+// There is no seed and no state of its own that the numbers it handed out could give away. One
+// call to the system fills a block of numbers; the first block holds only as many as the caller
+// expects to need, so that a short draw costs a short read.
 //
 // The system is asked directly rather than through QRandomGenerator::system(), which prefers the
 // processor's RDRAND instruction where there is one: on the development machine that took 110 ms
