@@ -147,7 +147,9 @@ void TMemo::appendLines(TStringList lines)
         QString text = appendedText(true, lines);
         const bool changed = keepOnOneLine(text);
         wrapLongWordsAnywhere(text);
-        setPlainText(text);
+        // Into the document itself: the box's own setPlainText would then ask for the caret's
+        // place, which lays out the first line once more, at a width the box may not have yet.
+        document()->setPlainText(text);
         // Text that had nothing to change is the list's own lines, each a line of the document,
         // so the box need not read them back for the first draw.
         if (!changed)
