@@ -47,8 +47,10 @@ constexpr const char *Gb18030 = "GB18030";
 // those of four, with ICU 72 and ICU 76, and comparing.)
 constexpr bool Gb18030Of2005 = U_ICU_VERSION_MAJOR_NUM < 73;
 constexpr std::array<std::pair<char16_t, char16_t>, 19> Gb18030Edition2022{{
-    {0xE5E5, 0x3000}, // A3A0
-    {0xE78D, 0xFE10}, // A6D9 to A6DF, A6EC, A6ED, A6F3: vertical forms
+    // A3A0
+    {0xE5E5, 0x3000},
+    // A6D9 to A6DF, A6EC, A6ED, A6F3: vertical forms
+    {0xE78D, 0xFE10},
     {0xE78E, 0xFE12},
     {0xE78F, 0xFE11},
     {0xE790, 0xFE13},
@@ -58,8 +60,8 @@ constexpr std::array<std::pair<char16_t, char16_t>, 19> Gb18030Edition2022{{
     {0xE794, 0xFE17},
     {0xE795, 0xFE18},
     {0xE796, 0xFE19},
-    {0xE81E, 0x9FB4}, // FE59, FE61, FE66, FE67, FE6D, FE7E, FE90, FEA0: CJK
-                      // components
+    // FE59, FE61, FE66, FE67, FE6D, FE7E, FE90, FEA0: CJK components
+    {0xE81E, 0x9FB4},
     {0xE826, 0x9FB5},
     {0xE82B, 0x9FB6},
     {0xE82C, 0x9FB7},

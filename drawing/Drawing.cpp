@@ -29,7 +29,7 @@ std::optional<TDrawing::TRevealed> TDrawing::Reveal()
         return std::nullopt;
     // The names lie all over memory in drawn order: a name's text is fetched a few reveals
     // ahead, so that revealing one after another does not wait on each in turn. Without it,
-    // draw-order on a million names took 1.2 to 1.9 times as long (doc/performance.md).
+    // draw-order on a million names took 1.2 to 1.5 times as long (doc/performance.md).
     constexpr std::size_t Ahead = 16;
     const auto next = size_t(FNext);
     if (next + Ahead < FOrder.size())

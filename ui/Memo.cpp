@@ -62,10 +62,6 @@ QString appendedText(bool finished, const TStringList &lines)
     return text;
 }
 
-} // namespace
-
-namespace {
-
 // The longest run of characters without a space that the box wraps at word boundaries. Qt looks
 // for the end of the word afresh for every display line it breaks one into, so a run of n
 // characters costs time in n squared: a million took 95 s, 4,096 a few milliseconds.
