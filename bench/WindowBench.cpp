@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -138,9 +139,9 @@ BENCHMARK(BM_WindowRedraw)
     ->Args({1000000, 1})
     ->Unit(benchmark::kMillisecond);
 
-// A names file of one very long line (and a short one after it): the window started and shown on
-// it; and the toolkit's own text box, wrapping as the design's do, given such a line and shown.
-// The box lays out the whole line as it wraps it.
+// A names file of one very long line (and a short one after it): the window started, shown and
+// drawn on it; and the toolkit's own text box, wrapping as the design's do, given such a line and
+// shown. The box lays out the whole line as it wraps it.
 QByteArray longLineFile(qsizetype length)
 {
     return QByteArray(length, 'x') + "\r\nend\r\n";
@@ -160,6 +161,7 @@ void BM_WindowLongLine(benchmark::State &state)
         auto window = std::make_unique<TForm1>(path);
         window->show();
         QApplication::processEvents();
+        benchmark::DoNotOptimize(window->grab());
         state.PauseTiming();
         window.reset();
         state.ResumeTiming();
@@ -167,6 +169,7 @@ void BM_WindowLongLine(benchmark::State &state)
 }
 BENCHMARK(BM_WindowLongLine)
     ->Arg(1000000)
+    ->Arg(30000000)
     ->Arg(100000000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QWheelEvent>
 
@@ -33,6 +34,7 @@ private slots:
     void boxLinesAreTextLines();
     void loadedLinesAreTheDocumentsLines_data();
     void loadedLinesAreTheDocumentsLines();
+    void loadedListOpensAtItsStart();
     void boxAppendFollowsTheTextEnd_data();
     void boxAppendFollowsTheTextEnd();
     void wholeDrawThroughTheButtons();
@@ -242,6 +244,19 @@ void TestWindow::loadedLinesAreTheDocumentsLines()
     TForm1 &w = *FWindow;
     QCOMPARE(lineList(*w.MNames), documentLines(*w.MNames->document()));
     QCOMPARE(sorted(w.drawing().Order()), sorted(documentLines(*w.MNames->document())));
+}
+
+// A list longer than the box opens at its start, caret and view alike.
+void TestWindow::loadedListOpensAtItsStart()
+{
+    QByteArray file;
+    for (int i = 0; i < 100; ++i)
+        file += "Name " + QByteArray::number(i) + "\r\n";
+    QVERIFY(start(file));
+    const TMemo &names = *FWindow->MNames;
+    QCOMPARE(names.textCursor().position(), 0);
+    QCOMPARE(names.verticalScrollBar()->value(), 0);
+    QCOMPARE(names.cursorForPosition(QPoint(1, 1)).block().text(), u"Name 0"_s);
 }
 
 void TestWindow::boxAppendFollowsTheTextEnd_data()

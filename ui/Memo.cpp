@@ -67,6 +67,9 @@ QString appendedText(bool finished, const TStringList &lines)
 // characters costs time in n squared: a million took 95 s, 4,096 a few milliseconds.
 constexpr qsizetype LongestWrappedWord = 4096;
 
+// The longest first line that the caret is placed at the start of.
+constexpr int LongestCaretLine = 1 << 16;
+
 bool hasLongerWord(QStringView text)
 {
     qsizetype run = 0;
@@ -146,6 +149,12 @@ void TMemo::appendLines(TStringList lines)
         // Into the document itself: the box's own setPlainText would then ask for the caret's
         // place, which lays out the first line once more, at a width the box may not have yet.
         document()->setPlainText(text);
+        // The caret starts at the start of the list, as in a file just opened, and a screen
+        // reader reads the first name there. Placing it lays out its line, so that waits for the
+        // box to be shown at its width; and Qt then reads the whole line again, seconds for a
+        // line of millions of characters, so after such a line the caret stays at the end.
+        if (document()->firstBlock().length() <= LongestCaretLine)
+            caretToStartWhenShown();
         // Text that had nothing to change is the list's own lines, each a line of the document,
         // so the box need not read them back for the first draw.
         if (!changed)
@@ -166,6 +175,21 @@ void TMemo::insertAtEnd(const TStringList &lines)
     // The caret follows the new text and the box shows it, as after typing it.
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void TMemo::caretToStartWhenShown()
+{
+    if (isVisible())
+        moveCursor(QTextCursor::Start);
+    else
+        FCaretToStart = true;
+}
+
+void TMemo::showEvent(QShowEvent *event)
+{
+    if (std::exchange(FCaretToStart, false))
+        moveCursor(QTextCursor::Start);
+    QPlainTextEdit::showEvent(event);
 }
 
 void TMemo::keyPressEvent(QKeyEvent *event)

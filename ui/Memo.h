@@ -32,6 +32,7 @@ public:
     double zoom() const { return Zooms[FZoom]; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
@@ -49,12 +50,15 @@ private:
     void zoomBy(int steps);
     void zoomTo(int step);
 
+    void caretToStartWhenShown();
     bool endsUnfinished() const;
     // Appends `lines` after the text, as one step.
     void insertAtEnd(const TStringList &lines);
 
     // The lines of the text as it stood when last read or filled; dropped at any change.
     mutable std::optional<TStringList> FLines;
+    // The caret goes to the start when the box is first shown.
+    bool FCaretToStart = false;
     int FZoom = DesignZoom;
     // The font's pixel size at the design's zoom, taken at the first zoom.
     int FDesignPixels = 0;
