@@ -3,11 +3,6 @@
 # English; namedraw's licence; and the notice of what the program is made of, with the licence
 # texts of every part, made from the sources that were built (notices.py).
 install(TARGETS namedraw RUNTIME DESTINATION .)
-# The linker writes SOURCE_DATE_EPOCH into the program as its time stamp, so a build after a new
-# commit links the program anew.
-file(CONFIGURE OUTPUT source-date-epoch CONTENT "$ENV{SOURCE_DATE_EPOCH}\n")
-set_property(TARGET namedraw APPEND
-             PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/source-date-epoch)
 
 set(windows ${CMAKE_CURRENT_BINARY_DIR}/windows)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${windows}/README.txt @ONLY
