@@ -59,27 +59,30 @@ BENCHMARK(BM_Reveal)->Arg(1000)->Arg(1000000);
 constexpr std::size_t RandomNumbers = 1000000;
 constexpr std::size_t RandomBlock = 1024;
 
-void BM_SystemRandom(benchmark::State &state)
+// Fills a million numbers a block at a time with `fill(block, count)`, once an iteration.
+template <typename Fill> void fillInBlocks(benchmark::State &state, Fill fill)
 {
     std::vector<quint32> numbers(RandomNumbers);
     for (auto _ : state) {
         for (std::size_t i = 0; i < RandomNumbers; i += RandomBlock)
-            SystemRandomBytes(numbers.data() + i,
-                              std::min(RandomBlock, RandomNumbers - i) * sizeof(quint32));
+            fill(numbers.data() + i, std::min(RandomBlock, RandomNumbers - i));
         benchmark::DoNotOptimize(numbers.data());
     }
+}
+
+void BM_SystemRandom(benchmark::State &state)
+{
+    fillInBlocks(state, [](quint32 *block, std::size_t count) {
+        SystemRandomBytes(block, count * sizeof(quint32));
+    });
 }
 BENCHMARK(BM_SystemRandom)->Unit(benchmark::kMillisecond);
 
 void BM_QtSystemRandom(benchmark::State &state)
 {
-    std::vector<quint32> numbers(RandomNumbers);
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < RandomNumbers; i += RandomBlock)
-            QRandomGenerator::system()->fillRange(
-                numbers.data() + i, qsizetype(std::min(RandomBlock, RandomNumbers - i)));
-        benchmark::DoNotOptimize(numbers.data());
-    }
+    fillInBlocks(state, [](quint32 *block, std::size_t count) {
+        QRandomGenerator::system()->fillRange(block, qsizetype(count));
+    });
 }
 BENCHMARK(BM_QtSystemRandom)->Unit(benchmark::kMillisecond);
 
