@@ -1,0 +1,117 @@
+# What the scripts share, sourced after setting `root` to the checkout:
+#   source "$root/script/lib.bash"
+# - reproducible_env: the same files from every build (commit time, UTC, umask 022, rcc times)
+# - as_root CMD...: CMD as root, through sudo for another user
+# - read_list FILE: the words of a list with # comments, one a line
+# - in_root CMD...: CMD in the Debian 13 build root, the checkout at /namedraw (script/debian13)
+# - bounded SECONDS WHAT CMD...: CMD, ended after SECONDS with a message that names WHAT
+# - retry CMD...: a step that needs the network, tried three times
+# - start_xvfb, window, names_box, design_centre, click: driving a real window under Xvfb
+# shellcheck shell=bash
+# The caller sets root, the checkout this library belongs to.
+: "${root:?the checkout, set before sourcing script/lib.bash}"
+
+# The commit's time for every file a build makes; UTC, since a zip keeps local times; modes that
+# do not follow the caller's umask. rcc keeps a time for each resource, which namedraw never
+# reads: Qt 6.4's rcc takes one fixed time from the override, Qt 6.8's takes SOURCE_DATE_EPOCH.
+reproducible_env() {
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+        SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
+    fi
+    export SOURCE_DATE_EPOCH TZ=UTC QT_RCC_SOURCE_DATE_OVERRIDE=1
+    umask 022
+}
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+read_list() { # FILE
+    sed -e 's/#.*//' "$1" | tr -s ' \t' '\n' | grep .
+}
+
+in_root() {
+    "$root/script/debian13" "$@"
+}
+
+bounded() { # SECONDS WHAT CMD...
+    local seconds=$1 what=$2 status=0
+    shift 2
+    timeout --kill-after=10 "$seconds" "$@" || status=$?
+    if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+        echo "$what did not end within $seconds s" >&2
+    fi
+    return "$status"
+}
+
+retry() {
+    local attempt
+    for attempt in 1 2 3; do
+        "$@" && return 0
+        [ "$attempt" -lt 3 ] || break
+        echo "failed: $*; trying again in $((attempt * 20)) s" >&2
+        sleep $((attempt * 20))
+    done
+    return 1
+}
+
+# Starts Xvfb on a display number that it finds free itself (-displayfd), exports DISPLAY, and
+# adds the server's process to the caller's `pids`.
+start_xvfb() { # SCRATCH
+    local number=$1/display
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 300); do
+        [ "$(wc -l < "$number")" -ge 1 ] && break
+        sleep 0.1
+    done
+    [ "$(wc -l < "$number")" -ge 1 ] || { echo "Xvfb did not start within 30 s" >&2; return 1; }
+    DISPLAY=:$(head -n 1 "$number")
+    export DISPLAY
+}
+
+# Waits up to 60 s for a window titled TITLE and prints its id.
+window() { # TITLE
+    for _ in $(seq 600); do
+        xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep . && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The centre of a control of the window as designed, "X Y" in the client area, read from the
+# design's rectangles in ui/Unit1.cpp (MNamesRect, Button1Rect, MResultRect, Button2Rect).
+design_centre() { # CONTROL
+    local rect
+    rect=$(sed -n "s/^constexpr QRect $1Rect(\([0-9, ]*\));$/\1/p" "$root/ui/Unit1.cpp" | tr -d ,)
+    [ -n "$rect" ] || { echo "no rectangle $1Rect in ui/Unit1.cpp" >&2; return 1; }
+    # shellcheck disable=SC2086 # the four numbers of the rectangle, split on purpose
+    set -- $rect
+    echo "$(($1 + $3 / 2)) $(($2 + $4 / 2))"
+}
+
+click() { # WINDOW CONTROL
+    local centre
+    centre=$(design_centre "$2")
+    # shellcheck disable=SC2086 # X and Y
+    xdotool mousemove --window "$1" $centre click 1
+}
+
+# The names box's text, through the clipboard: click into it, select all and copy; then the
+# selection is left again.
+names_box() { # WINDOW
+    click "$1" MNames
+    for _ in $(seq 100); do
+        xdotool key --clearmodifiers ctrl+a ctrl+c
+        if xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | tr -d '\r' | grep .; then
+            xdotool key --clearmodifiers ctrl+End
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
