@@ -1,0 +1,432 @@
+#!/usr/bin/env python3
+"""The documents against the code: tests/docs-check and tests/recipes-check run this.
+
+docs.py lists
+    Every list that a document marks (code pages, window languages, release files) against what
+    the code holds. Prints each difference and fails on any.
+docs.py recipes [--list] [--only FILE:LINE]
+    Runs every command block that a document marks as a recipe, as printed, and fails on a
+    command block that has no mark.
+
+A list is marked by a line `<!-- list: NAME -->` (`.\\" list: NAME` in the manual page) before it.
+A recipe is marked by a line `<!-- recipe: HOW -->` before its ```sh block; HOW is a comma-separated
+list of:
+    run            run it in the checkout (the default)
+    in DIR         run it in DIR of the checkout
+    throwaway      run it as root in a throwaway copy of this machine's root folder: a
+                   copy-on-write overlay in a mount namespace of its own, dropped afterwards, so
+                   that what it installs changes nothing on the machine
+    clone          run it in a fresh clone of the last commit, removed afterwards
+    window         it starts the window: passes once build-release/namedraw runs, started by it,
+                   and is still running 3 s later (on Qt's offscreen platform)
+    step FILE      FILE runs each of its commands as printed (script/test and CI run them): checks
+                   that every command stands in FILE as a command of its own
+"""
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+DOCS = ["README.md", "README.zh-CN.md", *sorted(str(p.relative_to(ROOT)) for p in
+                                                 (ROOT / "doc").glob("*.md"))]
+MAN = "dist/linux/namedraw.1"
+METAINFO = "dist/linux/io.github.namedraw.metainfo.xml"
+# A locale key of the code's table: language, then a territory or a script modifier.
+KEY = re.compile(r"[a-z]{2,3}(?:_[A-Z]{2})?(?:@[a-z]+)?")
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL " + message)
+
+
+def read(path):
+    return (ROOT / path).read_text(encoding="utf-8")
+
+
+# ---- What the code holds
+
+
+def code_pages_of_code():
+    """The code's table of locale keys and their code pages, and the code pages it decodes."""
+    text = read("drawing/LocaleCodePage.cpp")
+    table = re.search(r"constexpr std::array LocaleCodePages\{(.*?)\n\};", text, re.S)
+    if not table:
+        sys.exit("docs.py: no LocaleCodePages table in drawing/LocaleCodePage.cpp")
+    pairs = {(key, int(cp)) for key, cp in
+             re.findall(r'TLocaleCodePage\{"([^"]+)",\s*(\d+)\}', table.group(1))}
+    converters = read("drawing/CodePageText.cpp")
+    decoded = {int(cp) for cp in re.findall(r"TCodePageConverter\{(\d+),", converters)}
+    # GB18030 stands for 936, the code page of Chinese and of every locale the table lacks.
+    if re.search(r"ChineseCodePage\s*=\s*936", read("drawing/LegacyCodePage.h")):
+        decoded.add(936)
+    return pairs, decoded
+
+
+def window_languages_of_code():
+    """The languages of the window's words: English as written, and one for each translation."""
+    return {p.stem.removeprefix("namedraw_") for p in (ROOT / "translations").glob("namedraw_*.ts")}
+
+
+def release_files_of_code():
+    """The file names a release makes, from the versions and the scripts that make them."""
+    project = re.search(r"^project\(namedraw VERSION ([0-9.]+)", read("CMakeLists.txt"), re.M)
+    version = project.group(1)
+    changelog = re.match(r"namedraw \(([^)]+)\)", read("debian/changelog"))
+    debian_version = changelog.group(1)
+    if debian_version.split("-")[0] != version:
+        fail(f"debian/changelog: version {debian_version} is not of {version} (CMakeLists.txt)")
+    # script/package names the package of a release namedraw_VERSION~debNN_amd64.deb, and its
+    # opening lines say on which releases it runs.
+    package = read("script/package")
+    if "namedraw_${version}~deb${release}_amd64.deb" not in package:
+        fail("script/package: the package's name is not namedraw_VERSION~debNN_amd64.deb")
+    heading = package.split("\nset -euo pipefail")[0]
+    releases = sorted(set(re.findall(r"\bDebian (1[0-9])\b", heading)))
+    if not releases:
+        fail("script/package: its opening lines name no release it builds for (Debian NN)")
+    files = {f"namedraw_{debian_version}~deb{r}_amd64.deb" for r in releases}
+    zip_name = re.search(r"CPACK_PACKAGE_FILE_NAME (\S+)\)", read("dist/windows/windows.cmake"))
+    files.add(zip_name.group(1).replace("${PROJECT_VERSION}", version) + ".zip")
+    if "SHA256SUMS" in read("script/release"):
+        files.add("SHA256SUMS")
+    return files
+
+
+# ---- What the documents say
+
+
+def marked(path, name):
+    """The lines of the list marked NAME in a document, up to the first empty line after it."""
+    lines = read(path).splitlines()
+    marks = ("<!-- list: " + name + " -->", '.\\" list: ' + name)
+    starts = [i for i, line in enumerate(lines) if line.strip() in marks]
+    if len(starts) != 1:
+        fail(f"{path}: {len(starts)} lists marked '{name}', where there must be one")
+        return []
+    body = []
+    for line in lines[starts[0] + 1:]:
+        if not line.strip() or line.startswith('.\\" end of list'):
+            break
+        body.append(line)
+    return body
+
+
+def keys_in(text, roff):
+    """Locale keys, as a document writes them: in backquotes, or in parentheses in the manual."""
+    if roff:
+        words = [w for group in re.findall(r"\(([^()]*)\)", text)
+                 for w in re.split(r"[,\s]+", group)]
+    else:
+        words = re.findall(r"`([^`]+)`", text)
+    return {w for w in words if KEY.fullmatch(w)}
+
+
+def code_pages_in(path):
+    pairs = set()
+    page = None
+    for line in marked(path, "code pages"):
+        cells = [c.strip() for c in line.strip().strip("|").split("|")]
+        if line.startswith("|") and cells[0].isdigit():
+            pairs |= {(k, int(cells[0])) for k in keys_in(cells[-1], False)}
+        elif line.startswith(".B ") and line[3:].strip().isdigit():
+            page = int(line[3:].strip())
+        elif page is not None and not line.startswith("."):
+            pairs |= {(k, page) for k in keys_in(line, True)}
+    return pairs
+
+
+def window_languages_in(path):
+    return keys_in(" ".join(marked(path, "window languages")), path.endswith(".1"))
+
+
+def release_files_in(path):
+    return {m.group(1) for line in marked(path, "release files")
+            if (m := re.match(r"\s*[-*] `([^`]+)`", line))}
+
+
+def compare(what, path, documented, actual):
+    if not documented:
+        fail(f"{path}: the list of {what} is empty")
+        return
+    missing, extra = actual - documented, documented - actual
+    if missing:
+        fail(f"{path}: {what} missing: {', '.join(map(str, sorted(missing)))}")
+    if extra:
+        fail(f"{path}: {what} the code does not have: {', '.join(map(str, sorted(extra)))}")
+    if not missing and not extra:
+        print(f"ok   {path}: {len(actual)} {what}")
+
+
+def check_lists():
+    pairs, decoded = code_pages_of_code()
+    table_pages = {cp for _, cp in pairs} | {936}
+    if table_pages != decoded:
+        fail(f"the code: code pages of the table {sorted(table_pages)} are not those decoded "
+             f"{sorted(decoded)}")
+    for path in ("README.md", "README.zh-CN.md", MAN):
+        compare("code pages of languages", path, code_pages_in(path), pairs)
+
+    languages = window_languages_of_code()
+    for path in ("README.md", "README.zh-CN.md", MAN):
+        compare("window languages", path, window_languages_in(path), languages)
+    # Software centres show the summary in each language of the window but English, its own.
+    summaries = {lang.replace("-", "_") for lang in
+                 re.findall(r'<summary xml:lang="([^"]+)">', read(METAINFO))}
+    compare("window languages (translated summaries)", METAINFO, summaries, languages - {"en"})
+
+    files = release_files_of_code()
+    for path in ("README.md", "README.zh-CN.md"):
+        compare("release files", path, release_files_in(path), files)
+    # Wherever else a document names a file of a release, it is one of them.
+    named = re.compile(r"namedraw[-_][0-9][^\s`'\"*)<>，。、）]*\.(?:deb|zip)")
+    for path in [*DOCS, MAN, "dist/windows/README.txt.in"]:
+        for number, line in enumerate(read(path).splitlines(), 1):
+            for name in named.findall(line):
+                if name not in files:
+                    fail(f"{path}:{number}: {name} is no file of a release "
+                         f"({', '.join(sorted(files))})")
+    return not failures
+
+
+# ---- Recipes
+
+
+class Recipe:
+    def __init__(self, path, line, how, commands):
+        self.path, self.line, self.commands = path, line, commands
+        self.how = {}
+        for option in (o.strip() for o in how.split(",") if o.strip()):
+            word, _, argument = option.partition(" ")
+            self.how[word] = argument.strip()
+
+    def __str__(self):
+        return f"{self.path}:{self.line}"
+
+
+def recipes():
+    found = []
+    for path in DOCS:
+        lines = read(path).splitlines()
+        mark = None
+        i = 0
+        while i < len(lines):
+            line = lines[i]
+            m = re.fullmatch(r"<!-- recipe(?:: (.*))? -->", line.strip())
+            if m:
+                mark = (i + 1, m.group(1) or "run")
+            elif line.startswith("```") and line.strip() != "```":
+                language = line[3:].strip().split(" ")[0]
+                end = next(j for j in range(i + 1, len(lines)) if lines[j].startswith("```"))
+                if language in ("sh", "bash", "shell", "console"):
+                    if mark is None or mark[0] != i:
+                        # The mark must stand on the line right before the block.
+                        fail(f"{path}:{i + 1}: a command block without a recipe mark")
+                    else:
+                        found.append(Recipe(path, i + 1, mark[1], lines[i + 1:end]))
+                mark = None
+                i = end
+            elif line.strip():
+                mark = None if mark and mark[0] != i + 1 else mark
+            i += 1
+    return found
+
+
+def commands_of(recipe):
+    """The commands of a block, without comments and joined across continued lines."""
+    commands, current = [], ""
+    for line in recipe.commands:
+        current += line.rstrip()
+        if current.endswith("\\"):
+            current = current[:-1] + " "
+            continue
+        command = strip_comment(current).strip()
+        if command:
+            commands.append(command)
+        current = ""
+    return commands
+
+
+def strip_comment(line):
+    quoted = False
+    for i, c in enumerate(line):
+        if c in "'\"":
+            quoted = not quoted
+        elif c == "#" and not quoted and (i == 0 or line[i - 1].isspace()):
+            return line[:i]
+    return line
+
+
+def run_logged(recipe, argv, log, **options):
+    with open(log, "w", encoding="utf-8") as out:
+        result = subprocess.run(argv, stdout=out, stderr=subprocess.STDOUT, **options)
+    if result.returncode != 0:
+        tail = Path(log).read_text(encoding="utf-8", errors="replace").splitlines()[-30:]
+        print("\n".join("     | " + line for line in tail))
+        fail(f"{recipe} ended with status {result.returncode} (whole output: "
+             f"{os.path.relpath(log, ROOT)})")
+        return False
+    return True
+
+
+def block_script(recipe):
+    return "set -eo pipefail\n" + "\n".join(recipe.commands) + "\n"
+
+
+def run_step(recipe):
+    file = recipe.how["step"]
+    text = read(file)
+    missing = []
+    for command in commands_of(recipe):
+        # The command as one of its own: at a line's start or after `$(`, `&&`, `;`, `|`, and
+        # ending the line or followed by `)`, `;`, `&`, `|`, `>` or a comment.
+        pattern = (r"(?:^|[;&|(]\s*|\$\(\s*)" + re.escape(command) +
+                   r"\s*(?:$|[);&|>#])")
+        if not re.search(pattern, text, re.M):
+            missing.append(command)
+    if missing:
+        fail(f"{recipe}: {file} does not run, as printed: {'; '.join(missing)}")
+        return False
+    print(f"ok   {recipe}: {file} runs each of its commands as printed")
+    return True
+
+
+def run_window(recipe, log):
+    program = ROOT / "build-release" / "namedraw"
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    with open(log, "w", encoding="utf-8") as out:
+        shell = subprocess.Popen(["bash", "-c", block_script(recipe)], cwd=ROOT, env=env,
+                                 stdout=out, stderr=subprocess.STDOUT, start_new_session=True)
+    started = None
+    try:
+        deadline = time.time() + 3600
+        while time.time() < deadline and shell.poll() is None:
+            for pid in os.listdir("/proc"):
+                if not pid.isdigit() or os.getpgid(int(pid)) != shell.pid:
+                    continue
+                try:
+                    if Path(f"/proc/{pid}/exe").resolve() == program:
+                        started = (pid, os.readlink(f"/proc/{pid}/cwd"))
+                except OSError:
+                    pass
+            if started:
+                break
+            time.sleep(0.5)
+        if started:
+            time.sleep(3)
+    except ProcessLookupError:
+        pass
+    finally:
+        still = shell.poll() is None
+        try:
+            os.killpg(shell.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        shell.wait()
+    if not started or not still:
+        tail = Path(log).read_text(encoding="utf-8", errors="replace").splitlines()[-30:]
+        print("\n".join("     | " + line for line in tail))
+        fail(f"{recipe}: {program.relative_to(ROOT)} was not started, or did not keep running")
+        return False
+    print(f"ok   {recipe}: started {program.relative_to(ROOT)} in "
+          f"{os.path.relpath(started[1], ROOT)}/ and it kept running")
+    return True
+
+
+# Run as root in a mount namespace of its own: the machine's root folder under a copy-on-write
+# overlay whose changes stay in memory, with the system's own file systems, and a `sudo` that only
+# runs its command where the machine has none (root needs none).
+THROWAWAY = r"""
+set -euo pipefail
+scratch=$1 folder=$2 script=$3
+mount --make-rprivate /
+mount -t tmpfs tmpfs "$scratch"
+mkdir "$scratch/upper" "$scratch/work" "$scratch/root"
+mount -t overlay overlay -o "lowerdir=/,upperdir=$scratch/upper,workdir=$scratch/work" "$scratch/root"
+mount --rbind /dev "$scratch/root/dev"
+mount -t proc proc "$scratch/root/proc"
+mount --rbind /sys "$scratch/root/sys"
+mount -t tmpfs tmpfs "$scratch/root/tmp"
+if ! chroot "$scratch/root" sh -c 'command -v sudo' >/dev/null; then
+    printf '#!/bin/sh\nexec "$@"\n' > "$scratch/root/usr/local/bin/sudo"
+    chmod 755 "$scratch/root/usr/local/bin/sudo"
+fi
+exec chroot "$scratch/root" bash -c 'cd "$1" && exec bash -c "$2"' -- "$folder" "$script"
+"""
+
+
+def run_recipe(recipe, scratch):
+    log = scratch / (recipe.path.replace("/", "_") + f"-{recipe.line}.log")
+    folder = ROOT / recipe.how.get("in", ".")
+    if "step" in recipe.how:
+        return run_step(recipe)
+    if "window" in recipe.how:
+        return run_window(recipe, log)
+    if "throwaway" in recipe.how:
+        if not folder.is_dir():
+            fail(f"{recipe}: no folder {recipe.how['in']} to run it in")
+            return False
+        as_root = [] if os.getuid() == 0 else ["--map-root-user"]
+        place = scratch / f"throwaway-{recipe.line}"
+        place.mkdir()
+        ok = run_logged(recipe, ["unshare", *as_root, "--mount", "--fork", "--", "bash", "-c",
+                                 THROWAWAY, "-", str(place), str(folder), block_script(recipe)],
+                        log)
+        place.rmdir()
+        if ok:
+            print(f"ok   {recipe}: ran as root in a throwaway copy of the machine, "
+                  f"in {recipe.how.get('in', '.')}/")
+        return ok
+    if "clone" in recipe.how:
+        clone = scratch / f"clone-{recipe.line}"
+        subprocess.run(["git", "clone", "-q", str(ROOT), str(clone)], check=True)
+        ok = run_logged(recipe, ["bash", "-c", block_script(recipe)], log, cwd=clone)
+        subprocess.run(["rm", "-rf", str(clone)], check=True)
+        if ok:
+            print(f"ok   {recipe}: ran in a fresh clone of the last commit")
+        return ok
+    ok = run_logged(recipe, ["bash", "-c", block_script(recipe)], log, cwd=folder)
+    if ok:
+        print(f"ok   {recipe}: ran in {recipe.how.get('in', '.')}/")
+    return ok
+
+
+def check_recipes(arguments):
+    found = recipes()
+    if "--list" in arguments:
+        for recipe in found:
+            how = ", ".join(f"{k} {v}".strip() for k, v in recipe.how.items())
+            print(f"{recipe} [{how}]: {'; '.join(commands_of(recipe))}")
+        return not failures
+    only = arguments[arguments.index("--only") + 1] if "--only" in arguments else None
+    # The logs stay in a build folder of the checkout, made afresh each run.
+    scratch = ROOT / "build-recipes"
+    subprocess.run(["rm", "-rf", str(scratch)], check=True)
+    scratch.mkdir()
+    for recipe in found:
+        if only and str(recipe) != only:
+            continue
+        started = time.time()
+        run_recipe(recipe, scratch)
+        print(f"     ({time.time() - started:.0f} s)")
+    return not failures
+
+
+def main():
+    if len(sys.argv) < 2 or sys.argv[1] not in ("lists", "recipes"):
+        sys.exit(__doc__)
+    ok = check_lists() if sys.argv[1] == "lists" else check_recipes(sys.argv[2:])
+    if not ok:
+        print(f"{len(failures)} failed")
+    sys.exit(0 if ok else 1)
+
+
+if __name__ == "__main__":
+    main()
