@@ -22,6 +22,7 @@ list of:
     step FILE      FILE runs each of its commands as printed (script/test and CI run them): checks
                    that every command stands in FILE as a command of its own
 """
+import json
 import os
 import re
 import signal
@@ -193,6 +194,31 @@ def check_lists():
                 if name not in files:
                     fail(f"{path}:{number}: {name} is no file of a release "
                          f"({', '.join(sorted(files))})")
+    # The presets that doc/building.md lists are those of CMakePresets.json.
+    configure = {p["name"]: p for p in json.loads(read("CMakePresets.json"))["configurePresets"]}
+
+    def folder(name):
+        """The preset's build folder: its own binaryDir, or the first one it inherits."""
+        chain = [name]
+        while "binaryDir" not in configure[chain[-1]] and configure[chain[-1]].get("inherits"):
+            parent = configure[chain[-1]]["inherits"]
+            chain.append(parent if isinstance(parent, str) else parent[0])
+        binary = configure[chain[-1]].get("binaryDir", "")
+        return binary.replace("${sourceDir}/", "").replace("${presetName}", name) + "/"
+
+    presets = {(name, folder(name)) for name, p in configure.items() if not p.get("hidden")}
+    listed = {(m.group(1), m.group(2)) for line in marked("doc/building.md", "presets")
+              if (m := re.match(r"\| `([^`]+)` \| `([^`]+)` \|", line))}
+    compare("configure presets and their folders", "doc/building.md", listed, presets)
+
+    # Every script, check or source file a document names in backquotes exists.
+    path_pattern = re.compile(r"`((?:script|tests|bench|tools|drawing|ui|dist|debian|translations)"
+                              r"/[^`*\s]*[^`*\s/])`")
+    for path in DOCS:
+        for number, line in enumerate(read(path).splitlines(), 1):
+            for named in path_pattern.findall(line):
+                if not (ROOT / named).exists():
+                    fail(f"{path}:{number}: names {named}, which does not exist")
     return not failures
 
 
@@ -393,6 +419,13 @@ def run_recipe(recipe, scratch):
             print(f"ok   {recipe}: ran in a fresh clone of the last commit")
         return ok
     ok = run_logged(recipe, ["bash", "-c", block_script(recipe)], log, cwd=folder)
+    # A comment `# prints TEXT` says what the command prints last: a path, a file's name.
+    printed = Path(log).read_text(encoding="utf-8", errors="replace").splitlines()
+    for line in recipe.commands:
+        said = re.search(r"#\s*prints\s+(\S+)", line)
+        if ok and said and not any(p.rstrip().endswith(said.group(1)) for p in printed):
+            fail(f"{recipe}: printed no line that ends in {said.group(1)}")
+            ok = False
     if ok:
         print(f"ok   {recipe}: ran in {recipe.how.get('in', '.')}/")
     return ok

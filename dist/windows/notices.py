@@ -121,12 +121,17 @@ lines += [
     "",
     *(f"    {v}" for v in (qt_version, icu_version, gcc_version, mingw_version)),
     "",
-    "  Each can be fetched on Debian with `apt-get source NAME=VERSION`. To rebuild namedraw.exe,",
-    "  run script/windows in a checkout of namedraw at that commit, on Debian 12 or later: it makes",
-    "  the Debian 13 root with mmdebstrap, fetches the Qt and ICU sources there, builds them as",
-    "  dist/windows/qt-options and dist/windows/icu-options say, and links namedraw.exe against",
-    "  them. To link it against a changed Qt, change the Qt source that script/windows unpacked in",
-    "  its cache (~/.cache/namedraw/src/) and remove the Qt it built there, then run it again.",
+    "  Each can be fetched on Debian with `apt-get source NAME=VERSION`.",
+    "",
+    "  namedraw's source has no public address yet: ask whoever gave you this program for",
+    "  namedraw's source at the commit above.",
+    "",
+    "  To rebuild namedraw.exe, run script/windows in a checkout of namedraw at that commit, on",
+    "  Debian 12 or later. It makes the Debian 13 root with mmdebstrap, fetches the Qt and ICU",
+    "  sources there, builds them as dist/windows/qt-options and dist/windows/icu-options say, and",
+    "  links namedraw.exe against them. To link it against a changed Qt, change the Qt source that",
+    "  script/windows unpacked in its cache, under namedraw/src/ in ${XDG_CACHE_HOME:-~/.cache},",
+    "  remove the Qt it built there (namedraw/qt-*), and run it again.",
 ]
 with open(os.path.join(out, "NOTICE.txt"), "w", encoding="utf-8", newline="\r\n") as f:
     f.write("\n".join(lines) + "\n")
