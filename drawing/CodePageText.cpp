@@ -1,6 +1,8 @@
 // Legacy code pages through ICU's converters, alike on every platform whatever Qt was built with.
 #include "CodePageText.h"
 
+#include "LegacyCodePage.h"
+
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 #include <unicode/uvernum.h>
@@ -39,6 +41,14 @@ constexpr std::array Converters{
     TCodePageConverter{1258, "windows-1258", false, false},
 };
 constexpr const char *Gb18030 = "GB18030";
+
+const TCodePageConverter *converterOf(int codePage)
+{
+    const auto converter =
+        std::find_if(Converters.begin(), Converters.end(),
+                     [codePage](const TCodePageConverter &c) { return c.CodePage == codePage; });
+    return converter == Converters.end() ? nullptr : &*converter;
+}
 
 // ICU before 73 reads GB18030 by its 2005 edition: these codes, each the only one that decodes to
 // its Private Use character there, decode to the character after it in the 2022 edition, as in
@@ -183,10 +193,8 @@ QString Gb18030Text(QByteArrayView bytes)
 
 QString DecodeCodePage(QByteArrayView bytes, int codePage)
 {
-    const auto converter =
-        std::find_if(Converters.begin(), Converters.end(),
-                     [codePage](const TCodePageConverter &c) { return c.CodePage == codePage; });
-    if (converter == Converters.end())
+    const TCodePageConverter *converter = converterOf(codePage);
+    if (!converter)
         return Gb18030Text(bytes);
     TBadSequences bad;
     QString text = decode(bytes, converter->Name, bad);
@@ -199,4 +207,21 @@ QString DecodeCodePage(QByteArrayView bytes, int codePage)
     if (converter->IbmControls)
         restoreControls(text);
     return text;
+}
+
+QList<int> LegacyCodePages()
+{
+    QList<int> codePages{ChineseCodePage};
+    for (const TCodePageConverter &converter : Converters)
+        codePages.append(converter.CodePage);
+    std::sort(codePages.begin(), codePages.end());
+    return codePages;
+}
+
+const char *CodePageConverter(int codePage)
+{
+    if (codePage == ChineseCodePage)
+        return Gb18030;
+    const TCodePageConverter *converter = converterOf(codePage);
+    return converter ? converter->Name : nullptr;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 // `bytes` as text of the Windows code page `codePage`. 936, and any code page without a converter
@@ -20,3 +21,11 @@ QString DecodeCodePage(QByteArrayView bytes, int codePage);
 // own characters, A3A0 as the ideographic space), and with the single byte 0x80 as the euro sign,
 // which Windows' code page 936 writes there. A sequence that does not decode becomes U+FFFD.
 QString Gb18030Text(QByteArrayView bytes);
+
+// The code pages read with a table of their own, in ascending order: 936 (as GB18030) and each
+// of DecodeCodePage's converters. The one list of code pages that everything else takes.
+QList<int> LegacyCodePages();
+
+// ICU's name of the converter that reads `codePage` ("GB18030" for 936), or nullptr for a code
+// page that is not among LegacyCodePages().
+const char *CodePageConverter(int codePage);

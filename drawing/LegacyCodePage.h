@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QList>
 
 // Code page 936, simplified Chinese, read as GB18030 (which includes GBK): the code page of the
 // tool's first users, and the one taken where the system names none.
@@ -16,3 +17,6 @@ int LegacyCodePage();
 // The code page that Windows uses for the language and territory of a POSIX locale name,
 // language[_territory][.codeset][@modifier]: 936 for C, POSIX, an empty or an unknown one.
 int CodePageOfLocale(QByteArrayView locale);
+
+// The code pages that the table of CodePageOfLocale names, each once, in ascending order.
+QList<int> CodePagesOfLocales();

@@ -1,6 +1,7 @@
 // Which legacy code page Windows uses for each language: one table for every platform.
 #include "LegacyCodePage.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -128,4 +129,14 @@ int CodePageOfLocale(QByteArrayView locale)
             return codePage;
     }
     return ChineseCodePage;
+}
+
+QList<int> CodePagesOfLocales()
+{
+    QList<int> codePages;
+    for (const TLocaleCodePage &entry : LocaleCodePages)
+        codePages.append(entry.CodePage);
+    std::sort(codePages.begin(), codePages.end());
+    codePages.erase(std::unique(codePages.begin(), codePages.end()), codePages.end());
+    return codePages;
 }

@@ -31,7 +31,18 @@ namedraw_test(tst_load)
 if(WIN32)
     namedraw_test(tst_programfile)
 endif()
+if(NOT WIN32)
+    # ICU's data for Windows, checked against the converters where Linux's ICU can name them.
+    namedraw_test(tst_icudata)
+    target_link_libraries(tst_icudata PRIVATE ICU::uc)
+    target_compile_definitions(tst_icudata PRIVATE
+        NAMEDRAW_ICU_DATA="${CMAKE_CURRENT_SOURCE_DIR}/dist/windows/icu-data")
+endif()
+# The fuzz target's seed corpus, each input run once without libFuzzer.
+add_executable(names-replay tests/fuzz/NamesFuzz.cpp tests/fuzz/ReplayMain.cpp)
+target_link_libraries(names-replay PRIVATE drawing namedraw_warnings)
 if(NOT CMAKE_CROSSCOMPILING)
+    add_test(NAME names-corpus COMMAND names-replay ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/corpus)
     add_test(NAME draw-order COMMAND tests/draw-order-check $<TARGET_FILE:draw-order>
              WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
 endif()

@@ -84,6 +84,7 @@ class TestCodePages : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyCodePageHasATableAndALocale();
     void codePageOfLocale_data();
     void codePageOfLocale();
     void namesOfEachCodePage_data();
@@ -95,6 +96,17 @@ private slots:
     void gb18030OfEveryIcu_data();
     void gb18030OfEveryIcu();
 };
+
+// The code's list of code pages is this test's: a code page added to the converters needs a
+// locale that uses it and rows of its own here, and the other way round.
+void TestCodePages::everyCodePageHasATableAndALocale()
+{
+    QCOMPARE(LegacyCodePages(), CodePages);
+    QCOMPARE(CodePagesOfLocales(), CodePages);
+    for (const int codePage : CodePages)
+        QVERIFY2(CodePageConverter(codePage), qPrintable(QString::number(codePage)));
+    QVERIFY(!CodePageConverter(65001));
+}
 
 void TestCodePages::codePageOfLocale_data()
 {

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -50,9 +49,6 @@ bool startsWith(std::string_view bytes, std::string_view prefix)
 {
     return bytes.substr(0, prefix.size()) == prefix;
 }
-
-constexpr std::array CodePages{874,  932,  936,  949,  950,  1250, 1251,
-                               1252, 1253, 1254, 1255, 1256, 1257, 1258};
 
 // The names of a file that is neither UTF-16 nor UTF-8, as read before there were code pages
 // besides 936: the whole text as GB18030, then the line rules.
@@ -130,7 +126,8 @@ void checkNames(std::string_view bytes, int codePage)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    for (const int codePage : CodePages)
+    static const QList<int> codePages = LegacyCodePages();
+    for (const int codePage : codePages)
         checkNames(bytes, codePage);
     return 0;
 }
