@@ -6,7 +6,9 @@
 # - in_root CMD...: CMD in the Debian 13 build root, the checkout at /namedraw (script/debian13)
 # - bounded SECONDS WHAT CMD...: CMD, ended after SECONDS with a message that names WHAT
 # - retry CMD...: a step that needs the network, tried three times
-# - start_xvfb, window, names_box, design_centre, click: driving a real window under Xvfb
+# - start_xvfb, window, names_box, design_centre, click, stop_pids: a real window under Xvfb
+# - footprint, leftovers: what a run left outside the checkout and the cache
+# - shell_scripts: every shell script, for shellcheck
 # shellcheck shell=bash
 # The caller sets root, the checkout this library belongs to.
 : "${root:?the checkout, set before sourcing script/lib.bash}"
@@ -57,6 +59,14 @@ retry() {
         sleep $((attempt * 20))
     done
     return 1
+}
+
+# Ends the processes that the caller started and listed in its `pids`.
+stop_pids() {
+    local pid
+    # shellcheck disable=SC2154 # the caller's list
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
 }
 
 # Starts Xvfb on a display number that it finds free itself (-displayfd), exports DISPLAY, and
@@ -113,5 +123,28 @@ names_box() { # WINDOW
         fi
         sleep 0.1
     done
+    return 1
+}
+
+# Every shell script of the checkout, for shellcheck.
+shell_scripts() {
+    git -C "$root" ls-files -z | xargs -0 grep -lsE '^#!/usr/bin/env bash|^# shellcheck shell=bash' |
+        sed "s|^|$root/|"
+}
+
+# What stands in the places a run may leave files by mistake, outside the checkout and the cache:
+# compared before and after (leftovers).
+footprint() {
+    find "$HOME" /tmp /var/tmp /dev/shm /etc -xdev -mindepth 1 -maxdepth 3 \
+        \( -path "${XDG_CACHE_HOME:-$HOME/.cache}/namedraw" -o -path "$root" \) -prune -o -print \
+        2>/dev/null | sort
+}
+
+# Fails, naming them, where files stand now that did not in the footprint BEFORE.
+leftovers() { # BEFORE WHO
+    local left
+    left=$(comm -13 <(printf '%s\n' "$1") <(footprint))
+    [ -z "$left" ] && return 0
+    printf '%s left these behind:\n%s\n' "$2" "$left" >&2
     return 1
 }
