@@ -219,7 +219,29 @@ def check_lists():
             for named in path_pattern.findall(line):
                 if not (ROOT / named).exists():
                     fail(f"{path}:{number}: names {named}, which does not exist")
+    # Every link to a document of the checkout leads to a file that is there, and to a heading
+    # of it where it names one (as GitHub makes a heading's anchor).
+    for path in DOCS:
+        for number, line in enumerate(read(path).splitlines(), 1):
+            for target in re.findall(r"\]\(([^)\s]+)\)", line):
+                if re.match(r"[a-z]+:", target):
+                    continue
+                file, _, anchor = target.partition("#")
+                linked = (ROOT / path).parent / file if file else ROOT / path
+                if not linked.exists():
+                    fail(f"{path}:{number}: links to {file}, which does not exist")
+                elif anchor and anchor not in anchors(linked):
+                    fail(f"{path}:{number}: links to #{anchor}, no heading of {file or path}")
     return not failures
+
+
+def anchors(path):
+    """The anchors of a Markdown file's headings, as GitHub makes them."""
+    found = set()
+    for heading in re.findall(r"^#+ (.+)$", path.read_text(encoding="utf-8"), re.M):
+        slug = re.sub(r"[^\w\- ]", "", heading.strip().lower().replace("`", ""))
+        found.add(slug.replace(" ", "-"))
+    return found
 
 
 # ---- Recipes
