@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <random>
+#include <stdexcept>
 
 // The two kinds of generated list. Mixed: two thirds Chinese names of two or three characters,
 // one third Latin first and last names, each with a number below 1,000. Chinese: three quarters
@@ -73,7 +74,7 @@ public:
     {
         QFile file(FPath);
         if (!file.open(QIODevice::WriteOnly) || file.write(GenerateNamesFile(count, kind)) < 0)
-            qFatal("cannot write %s", qPrintable(FPath));
+            throw std::runtime_error("cannot write the names file " + FPath.toStdString());
     }
     const QString &path() const { return FPath; }
 

@@ -41,10 +41,6 @@ public:
     void FormCreate(QObject *Sender = nullptr);
     // Window destroyed: lets go of the drawn names and their order.
     void FormDestroy(QObject *Sender = nullptr);
-    // "-->": reveals the next name.
-    void Button1Click([[maybe_unused]] QObject *Sender = nullptr) { Reveal(); }
-    // "重来": a new draw.
-    void Button2Click([[maybe_unused]] QObject *Sender = nullptr) { Shuffle(); }
 
     // Moves the next name of the order to the end of the result box, and says which; does
     // nothing, and says nothing, when every name has been revealed.

@@ -20,8 +20,8 @@ void SystemRandomBytes(void *buffer, std::size_t size);
 // expects to need, so that a short draw costs a short read.
 //
 // The system is asked directly rather than through QRandomGenerator::system(), which prefers the
-// processor's RDRAND instruction where there is one: on the development machine that took 52 ms
-// for a million numbers, getrandom 8 ms (BM_QtSystemRandom, BM_SystemRandom).
+// processor's RDRAND instruction where there is one, several times slower than getrandom
+// (BM_QtSystemRandom against BM_SystemRandom, doc/performance.md).
 class TSystemRandom {
 public:
     using result_type = quint32;

@@ -18,7 +18,7 @@ namespace {
 //
 // The lines are gathered and written out a large block at a time: one write a block costs far
 // less than one a line. A fully buffered stdout (setvbuf) still takes a locked fwrite call or two
-// a line, which on a million names made the whole run about a tenth slower.
+// a line, which made a run on a million names measurably slower (doc/performance.md).
 class TPrintedLines final : public TLineOutput {
 public:
     explicit TPrintedLines(std::FILE *file) : FFile(file) {}

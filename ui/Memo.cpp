@@ -64,7 +64,7 @@ QString appendedText(bool finished, const TStringList &lines)
 
 // The longest run of characters without a space that the box wraps at word boundaries. Qt looks
 // for the end of the word afresh for every display line it breaks one into, so a run of n
-// characters costs time in n squared: a million took 95 s, 4,096 a few milliseconds.
+// characters costs time in n squared (doc/performance.md, "A very long line").
 constexpr qsizetype LongestWrappedWord = 4096;
 
 // The longest first line that the caret is placed at the start of.

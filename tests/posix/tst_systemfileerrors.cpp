@@ -60,19 +60,9 @@ void TestSystemFileErrors::tooManyOpenFiles()
     low.rlim_cur = rlim_t(next);
     QCOMPARE(setrlimit(RLIMIT_NOFILE, &low), 0);
 
-    int errorCode = 0;
-    QString message;
-    try {
-        TMemoryLineBox names;
-        TMemoryLineBox result;
-        TDrawing(names, result).LoadNames(path);
-    } catch (const EInOutError &error) {
-        errorCode = error.ErrorCode;
-        message = error.Message();
-    }
+    const QString tooMany = loadFailureDifference(path, 4, u"Too many open files"_s);
     QCOMPARE(setrlimit(RLIMIT_NOFILE, &saved), 0);
-    QCOMPARE(errorCode, 4);
-    QCOMPARE(message, u"Too many open files"_s);
+    QVERIFY2(tooMany.isEmpty(), qPrintable(tooMany));
 }
 
 void TestSystemFileErrors::unreadableFile()
@@ -86,18 +76,10 @@ void TestSystemFileErrors::unreadableFile()
                                                     QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                                     QFileDevice::ExeOther));
 
-    const auto tryRead = [&path]() -> int {
-        try {
-            TMemoryLineBox names;
-            TMemoryLineBox result;
-            TDrawing(names, result).LoadNames(path);
-            return 0;
-        } catch (const EInOutError &error) {
-            return error.Message() == u"File access denied"_s ? error.ErrorCode : 100;
-        }
-    };
+    const auto denied = [&path] { return loadFailureDifference(path, 5, u"File access denied"_s); };
     if (::geteuid() != 0) {
-        QCOMPARE(tryRead(), 5);
+        const QString differs = denied();
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
         return;
     }
     constexpr uid_t Nobody = 65534;
@@ -106,14 +88,15 @@ void TestSystemFileErrors::unreadableFile()
     if (child == 0) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
             ::_exit(101);
-        ::_exit(tryRead());
+        ::_exit(denied().isEmpty() ? 0 : 1);
     }
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status));
     if (WEXITSTATUS(status) == 101)
         QSKIP("this system does not let the test drop its privileges");
-    QCOMPARE(WEXITSTATUS(status), 5);
+    QVERIFY2(WEXITSTATUS(status) == 0,
+             "the read as nobody did not fail with \"File access denied\"");
 }
 
 // The process's address space in bytes, as the kernel counts it against RLIMIT_AS.

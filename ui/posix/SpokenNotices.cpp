@@ -8,21 +8,21 @@ namespace {
 // An empty widget whose accessible role is a notification, named with its text. Screen readers
 // speak a notification as soon as it appears, wherever the focus is; a second appearance of the
 // same object they take for the first one again and say nothing, so each notice is a new one.
-class TSpokenNotice final : public QWidget {
+class TNotificationWidget final : public QWidget {
     Q_OBJECT
 
 public:
-    TSpokenNotice(QWidget *parent, const QString &text);
+    TNotificationWidget(QWidget *parent, const QString &text);
 };
 
 QAccessibleInterface *noticeInterface(const QString &className, QObject *object)
 {
-    if (className != QLatin1StringView(TSpokenNotice::staticMetaObject.className()))
+    if (className != QLatin1StringView(TNotificationWidget::staticMetaObject.className()))
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
 }
 
-TSpokenNotice::TSpokenNotice(QWidget *parent, const QString &text) : QWidget(parent)
+TNotificationWidget::TNotificationWidget(QWidget *parent, const QString &text) : QWidget(parent)
 {
     static const bool installed = (QAccessible::installFactory(noticeInterface), true);
     Q_UNUSED(installed);
@@ -37,8 +37,8 @@ void TSpokenNotices::say(const QString &text)
 {
     if (FShown)
         FShown->deleteLater();
-    FShown = new TSpokenNotice(FWindow, text);
+    FShown = new TNotificationWidget(FWindow, text);
     FShown->show();
 }
 
-#include "ScreenReaderNotice.moc"
+#include "SpokenNotices.moc"
