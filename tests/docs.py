@@ -20,8 +20,10 @@ list of:
     window         it starts the window: passes once build-release/namedraw runs, started by it,
                    and is still running 3 s later (on Qt's offscreen platform)
     step FILE      FILE runs each of its commands as printed (script/test and CI run them): checks
-                   that every command stands in FILE as a command of its own
+                   that every command stands in FILE as a command of its own, or as the command
+                   that `bounded SECONDS WHAT` runs
 """
+import fcntl
 import json
 import os
 import re
@@ -335,7 +337,8 @@ def run_step(recipe):
     for command in commands_of(recipe):
         # The command as one of its own: at a line's start or after `$(`, `&&`, `;`, `|`, and
         # ending the line or followed by `)`, `;`, `&`, `|`, `>` or a comment.
-        pattern = (r"(?:^|[;&|(]\s*|\$\(\s*)" + re.escape(command) +
+        # `bounded SECONDS WHAT CMD...` (script/lib.bash) runs CMD as it stands, with a time limit.
+        pattern = (r"(?:^|[;&|(]\s*|\$\(\s*)(?:bounded \d+ \"[^\"]*\" )?" + re.escape(command) +
                    r"\s*(?:$|[);&|>#])")
         if not re.search(pattern, text, re.M):
             missing.append(command)
@@ -461,7 +464,13 @@ def check_recipes(arguments):
             print(f"{recipe} [{how}]: {'; '.join(commands_of(recipe))}")
         return not failures
     only = arguments[arguments.index("--only") + 1] if "--only" in arguments else None
-    # The logs stay in a build folder of the checkout, made afresh each run.
+    # One run at a time in a checkout: the logs stay in a build folder of it, made afresh each run.
+    lock = os.open(ROOT, os.O_RDONLY)
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        print("recipes: waiting for another run in this checkout")
+        fcntl.flock(lock, fcntl.LOCK_EX)
     scratch = ROOT / "build-recipes"
     subprocess.run(["rm", "-rf", str(scratch)], check=True)
     scratch.mkdir()
