@@ -2,7 +2,6 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -22,9 +21,7 @@ QLocale translatedLocale(const QLocale &locale)
 TTranslations::TTranslations(const QLocale &systemLocale)
 {
     const QLocale locale = translatedLocale(systemLocale);
-    // Built in where Qt is too (Windows), else where Qt's installation keeps them.
-    if (FQt.load(locale, u"qtbase"_s, u"_"_s, u":/i18n"_s) ||
-        FQt.load(locale, u"qtbase"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (loadQt(locale))
         QCoreApplication::installTranslator(&FQt);
     // English, where no other language is had, still needs its plural forms.
     if (FOwn.load(locale, u"namedraw"_s, u"_"_s, u":/i18n"_s) ||

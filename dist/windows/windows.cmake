@@ -1,4 +1,29 @@
-# What the Windows zip holds, and the zip itself (cpack -G ZIP, which script/windows runs): the
+# The Windows program file and the zip. The program is a program of the desktop, with no console
+# window. Its resources: MAINICON as its file's icon, made from the window's own icon, 32 x 32
+# pixels in 16 colours; its version information; and its manifest.
+set_target_properties(namedraw PROPERTIES WIN32_EXECUTABLE ON)
+find_program(CONVERT NAMES magick convert REQUIRED)
+find_program(ICOTOOL icotool REQUIRED)
+set(icon ${CMAKE_CURRENT_BINARY_DIR}/MAINICON.ico)
+add_custom_command(OUTPUT ${icon}
+    COMMAND ${CONVERT} ${PROJECT_SOURCE_DIR}/ui/MAINICON.xpm MAINICON.png
+    COMMAND ${ICOTOOL} -c -b 4 -o ${icon} MAINICON.png
+    DEPENDS ${PROJECT_SOURCE_DIR}/ui/MAINICON.xpm
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+set(NAMEDRAW_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/namedraw.manifest)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/namedraw.manifest.in namedraw.manifest @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/namedraw.rc.in namedraw.rc @ONLY)
+target_sources(namedraw PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/namedraw.rc)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/namedraw.rc PROPERTIES
+    OBJECT_DEPENDS "${icon};${NAMEDRAW_MANIFEST}")
+target_include_directories(namedraw PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+# Qt's own translations (the text boxes' context menu, the error box's button) are built in, where
+# the program looks for its own, and nowhere else (ui/windows/Translations.cpp).
+file(GLOB qt_translations ${QT6_INSTALL_PREFIX}/translations/qtbase_*.qm)
+qt_add_resources(namedraw qt_translations PREFIX /i18n
+    BASE ${QT6_INSTALL_PREFIX}/translations FILES ${qt_translations})
+
+# What the zip holds, and the zip itself (cpack -G ZIP, which script/windows runs): the
 # program, one file with Qt, ICU and the MinGW runtime linked in; its readme, in Chinese and then
 # English; namedraw's licence; and the notice of what the program is made of, with the licence
 # texts of every part, made from the sources that were built (notices.py).
