@@ -359,11 +359,11 @@ def run_window(recipe, log):
     try:
         deadline = time.time() + 3600
         while time.time() < deadline and shell.poll() is None:
-            for pid in os.listdir("/proc"):
-                if not pid.isdigit() or os.getpgid(int(pid)) != shell.pid:
-                    continue
+            for pid in filter(str.isdigit, os.listdir("/proc")):
+                # A process of the block's group (it may end meanwhile).
                 try:
-                    if Path(f"/proc/{pid}/exe").resolve() == program:
+                    if (os.getpgid(int(pid)) == shell.pid and
+                            Path(f"/proc/{pid}/exe").resolve() == program):
                         started = (pid, os.readlink(f"/proc/{pid}/cwd"))
                 except OSError:
                     pass
@@ -372,8 +372,6 @@ def run_window(recipe, log):
             time.sleep(0.5)
         if started:
             time.sleep(3)
-    except ProcessLookupError:
-        pass
     finally:
         still = shell.poll() is None
         try:
