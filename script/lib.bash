@@ -135,9 +135,10 @@ shell_scripts() {
 # What stands in the places a run may leave files by mistake, outside the checkout and the cache:
 # compared before and after (leftovers).
 footprint() {
-    find "$HOME" /tmp /var/tmp /dev/shm /etc -xdev -mindepth 1 -maxdepth 3 \
+    # Folders a user may not read are passed over.
+    { find "$HOME" /tmp /var/tmp /dev/shm /etc -xdev -mindepth 1 -maxdepth 3 \
         \( -path "${XDG_CACHE_HOME:-$HOME/.cache}/namedraw" -o -path "$root" \) -prune -o -print \
-        2>/dev/null | sort
+        2>/dev/null || true; } | sort
 }
 
 # Fails, naming them, where files stand now that did not in the footprint BEFORE.
