@@ -17,10 +17,11 @@ target_sources(namedraw PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/namedraw.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/namedraw.rc PROPERTIES
     OBJECT_DEPENDS "${icon};${NAMEDRAW_MANIFEST}")
 target_include_directories(namedraw PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
-# Qt's own translations (the text boxes' context menu, the error box's button) are built in, where
-# the program looks for its own, and nowhere else (ui/windows/Translations.cpp).
+# Qt's own translations (the text boxes' context menu, the error box's button) are built into the
+# window's library beside namedraw's own, and looked for nowhere else (ui/windows/Translations.cpp):
+# the program and the suites that open its window have them alike.
 file(GLOB qt_translations ${QT6_INSTALL_PREFIX}/translations/qtbase_*.qm)
-qt_add_resources(namedraw qt_translations PREFIX /i18n
+qt_add_resources(ui qt_translations PREFIX /i18n
     BASE ${QT6_INSTALL_PREFIX}/translations FILES ${qt_translations})
 
 # What the zip holds, and the zip itself (cpack -G ZIP, which script/windows runs): the
