@@ -422,10 +422,11 @@ def run_recipe(recipe, scratch):
         if not folder.is_dir():
             fail(f"{recipe}: no folder {recipe.how['in']} to run it in")
             return False
-        as_root = [] if os.getuid() == 0 else ["--map-root-user"]
+        # The overlay of the root folder needs the real root: another user's runs through sudo.
+        as_root = [] if os.getuid() == 0 else ["sudo"]
         place = scratch / f"throwaway-{recipe.line}"
         place.mkdir()
-        ok = run_logged(recipe, ["unshare", *as_root, "--mount", "--fork", "--", "bash", "-c",
+        ok = run_logged(recipe, [*as_root, "unshare", "--mount", "--fork", "--", "bash", "-c",
                                  THROWAWAY, "-", str(place), str(folder), block_script(recipe)],
                         log)
         place.rmdir()
