@@ -3,7 +3,8 @@
 # - reproducible_env: the same files from every build (commit time, UTC, umask 022, rcc times)
 # - as_root CMD...: CMD as root, through sudo for another user
 # - read_list FILE: the words of a list with # comments, one a line
-# - in_root CMD...: CMD in the Debian 13 build root, the checkout at /namedraw (script/debian13)
+# - in_root CMD...: CMD in the Debian 13 build root, the checkout at /namedraw (script/debian13);
+#   in_build_root: whether this runs there
 # - bounded SECONDS WHAT CMD...: CMD, ended after SECONDS with a message that names WHAT
 # - retry CMD...: a step that needs the network, tried three times
 # - start_xvfb, window, names_box, design_centre, click, stop_pids: a real window under Xvfb
@@ -38,6 +39,11 @@ read_list() { # FILE
 
 in_root() {
     "$root/script/debian13" "$@"
+}
+
+# Whether this runs inside the Debian 13 build root, whose checkout is at /namedraw.
+in_build_root() {
+    [ "$root" = /namedraw ]
 }
 
 bounded() { # SECONDS WHAT CMD...
@@ -117,7 +123,7 @@ names_box() { # WINDOW
     click "$1" MNames
     for _ in $(seq 100); do
         xdotool key --clearmodifiers ctrl+a ctrl+c
-        if xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | tr -d '\r' | grep .; then
+        if timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | tr -d '\r' | grep .; then
             xdotool key --clearmodifiers ctrl+End
             return 0
         fi
