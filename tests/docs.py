@@ -394,7 +394,7 @@ def run_window(recipe, log):
 # runs its command where the machine has none (root needs none).
 THROWAWAY = r"""
 set -euo pipefail
-scratch=$1 folder=$2 script=$3
+scratch=$1 folder=$2 script=$3 checkout=$4
 mount --make-rprivate /
 mount -t tmpfs tmpfs "$scratch"
 mkdir "$scratch/upper" "$scratch/work" "$scratch/root"
@@ -403,6 +403,9 @@ mount --rbind /dev "$scratch/root/dev"
 mount -t proc proc "$scratch/root/proc"
 mount --rbind /sys "$scratch/root/sys"
 mount -t tmpfs tmpfs "$scratch/root/tmp"
+# The checkout as it is, wherever it stands (under /tmp, or on a file system of its own).
+mkdir -p "$scratch/root$checkout"
+mount --rbind "$checkout" "$scratch/root$checkout"
 if ! chroot "$scratch/root" sh -c 'command -v sudo' >/dev/null; then
     printf '#!/bin/sh\nexec "$@"\n' > "$scratch/root/usr/local/bin/sudo"
     chmod 755 "$scratch/root/usr/local/bin/sudo"
@@ -427,7 +430,8 @@ def run_recipe(recipe, scratch):
         place = scratch / f"throwaway-{recipe.line}"
         place.mkdir()
         ok = run_logged(recipe, [*as_root, "unshare", "--mount", "--fork", "--", "bash", "-c",
-                                 THROWAWAY, "-", str(place), str(folder), block_script(recipe)],
+                                 THROWAWAY, "-", str(place), str(folder), block_script(recipe),
+                                 str(ROOT)],
                         log)
         place.rmdir()
         if ok:
