@@ -18,7 +18,7 @@ struct TLocaleCodePage {
 // keyed by the POSIX name of the language, a language and territory, or a language and script
 // modifier; the most specific key that matches wins. Languages that Windows keeps in Unicode only
 // (code page 0) are left out, and so fall to 936. The Windows tests compare every key with what
-// Windows itself answers.
+// GetLocaleInfoEx answers where they run, which so far has been Wine's.
 constexpr std::array LocaleCodePages{
     // Chinese: simplified (GBK) but for the Traditional territories (Big5).
     TLocaleCodePage{"zh", 936},

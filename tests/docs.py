@@ -21,7 +21,7 @@ list of:
                    and is still running 3 s later (on Qt's offscreen platform)
     step FILE      FILE runs each of its commands as printed (script/test and CI run them): checks
                    that every command stands in FILE as a command of its own, or as the command
-                   that `bounded SECONDS WHAT` runs
+                   that `bounded SECONDS WHAT` or `.ci/run`'s `step SECONDS WHAT` runs
 """
 import fcntl
 import json
@@ -337,9 +337,10 @@ def run_step(recipe):
     for command in commands_of(recipe):
         # The command as one of its own: at a line's start or after `$(`, `&&`, `;`, `|`, and
         # ending the line or followed by `)`, `;`, `&`, `|`, `>` or a comment.
-        # `bounded SECONDS WHAT CMD...` (script/lib.bash) runs CMD as it stands, with a time limit.
-        pattern = (r"(?:^|[;&|(]\s*|\$\(\s*)(?:bounded \d+ \"[^\"]*\" )?" + re.escape(command) +
-                   r"\s*(?:$|[);&|>#])")
+        # `bounded SECONDS WHAT CMD...` (script/lib.bash) runs CMD as it stands, with a time limit;
+        # so does `step SECONDS WHAT CMD...` of .ci/run, which also says how long CMD took.
+        pattern = (r"(?:^|[;&|(]\s*|\$\(\s*)(?:(?:bounded|step) \d+ \"[^\"]*\" )?" +
+                   re.escape(command) + r"\s*(?:$|[);&|>#])")
         if not re.search(pattern, text, re.M):
             missing.append(command)
     if missing:
