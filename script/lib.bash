@@ -141,10 +141,13 @@ shell_scripts() {
 # What stands in the places a run may leave files by mistake, outside the checkout and the cache:
 # compared before and after (leftovers).
 footprint() {
-    # Folders a user may not read are passed over.
+    local cache=${XDG_CACHE_HOME:-$HOME/.cache}
+    # Folders a user may not read are passed over. The folder that holds the cache may be made
+    # with it; /tmp/.X11-unix is the X servers' shared folder, which the first one makes where the
+    # system has not (systemd's tmpfiles do at boot), and which stays.
     { find "$HOME" /tmp /var/tmp /dev/shm /etc -xdev -mindepth 1 -maxdepth 3 \
-        \( -path "${XDG_CACHE_HOME:-$HOME/.cache}/namedraw" -o -path "$root" \) -prune -o -print \
-        2>/dev/null || true; } | sort
+        \( -path "$cache/namedraw" -o -path "$root" \) -prune -o \
+        \( -path "$cache" -o -path /tmp/.X11-unix \) -o -print 2>/dev/null || true; } | sort
 }
 
 # Fails, naming them, where files stand now that did not in the footprint BEFORE.

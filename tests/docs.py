@@ -478,6 +478,10 @@ def check_recipes(arguments):
     scratch = ROOT / "build-recipes"
     subprocess.run(["rm", "-rf", str(scratch)], check=True)
     scratch.mkdir()
+    # A desktop session has a runtime folder; without one, Qt makes /tmp/runtime-USER.
+    if "XDG_RUNTIME_DIR" not in os.environ:
+        (scratch / "runtime").mkdir(mode=0o700)
+        os.environ["XDG_RUNTIME_DIR"] = str(scratch / "runtime")
     for recipe in found:
         if only and str(recipe) != only:
             continue

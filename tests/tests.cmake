@@ -12,7 +12,9 @@ function(namedraw_test name)
     target_include_directories(${name} PRIVATE tests tests/${NAMEDRAW_PLATFORM})
     target_link_libraries(${name} PRIVATE drawing Qt6::Test namedraw_warnings)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # A runtime folder of the build's own: without one, as under CI, Qt makes /tmp/runtime-USER.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/runtime")
 endfunction()
 
 namedraw_test(tst_stringlist)
