@@ -39,6 +39,7 @@ DOCS = ["README.md", "README.zh-CN.md", *sorted(str(p.relative_to(ROOT)) for p i
                                                  (ROOT / "doc").glob("*.md"))]
 MAN = "dist/linux/namedraw.1"
 METAINFO = "dist/linux/io.github.namedraw.metainfo.xml"
+DESKTOP = "dist/linux/namedraw.desktop"
 # A locale key of the code's table: language, then a territory or a script modifier.
 KEY = re.compile(r"[a-z]{2,3}(?:_[A-Z]{2})?(?:@[a-z]+)?")
 
@@ -184,6 +185,9 @@ def check_lists():
     summaries = {lang.replace("-", "_") for lang in
                  re.findall(r'<summary xml:lang="([^"]+)">', read(METAINFO))}
     compare("window languages (translated summaries)", METAINFO, summaries, languages - {"en"})
+    # So do menus the desktop entry's comment.
+    comments = set(re.findall(r"^Comment\[([^]]+)\]=", read(DESKTOP), re.M))
+    compare("window languages (translated comments)", DESKTOP, comments, languages - {"en"})
 
     files = release_files_of_code()
     for path in ("README.md", "README.zh-CN.md"):
