@@ -55,7 +55,8 @@ set(CPACK_PACKAGE_NAME namedraw)
 set(CPACK_PACKAGE_FILE_NAME namedraw-${PROJECT_VERSION}-windows-x64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_STRIP_FILES ON)
-# The same zip from every build: entry times from SOURCE_DATE_EPOCH (which CPack reads), and
-# modes that do not follow the umask.
+# The same zip from every build: entry times from SOURCE_DATE_EPOCH (which CPack reads), modes
+# that do not follow the umask, and entries in an order that does not follow the file system.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/modes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/sorted-zip.cmake)
 include(CPack)
