@@ -7,7 +7,7 @@
 #   in_build_root: whether this runs there
 # - bounded SECONDS WHAT CMD...: CMD, ended after SECONDS with a message that names WHAT
 # - retry CMD...: a step that needs the network, tried three times
-# - start_xvfb, window, names_box, design_centre, click, stop_pids: a real window under Xvfb
+# - start_xvfb, window, copied, names_box, design_centre, click, stop_pids: windows under Xvfb
 # - footprint, leftovers: what a run left outside the checkout and the cache
 # - shell_scripts: every shell script, for shellcheck
 # shellcheck shell=bash
@@ -119,17 +119,27 @@ click() { # WINDOW CONTROL
 
 # The names box's text, through the clipboard: click into it, select all and copy; then the
 # selection is left again.
-names_box() { # WINDOW
-    click "$1" MNames
+# Presses KEYS in the window that has the focus and prints what they copied, once the clipboard
+# holds something (within 10 s); it is emptied first, so that nothing copied before is taken.
+copied() { # KEYS...
+    local text
+    printf '' | xclip -selection clipboard
     for _ in $(seq 100); do
-        xdotool key --clearmodifiers ctrl+a ctrl+c
-        if timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | tr -d '\r' | grep .; then
-            xdotool key --clearmodifiers ctrl+End
+        xdotool key --clearmodifiers "$@"
+        text=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | tr -d '\r') || true
+        if [ -n "$text" ]; then
+            echo "$text"
             return 0
         fi
         sleep 0.1
     done
     return 1
+}
+
+names_box() { # WINDOW
+    click "$1" MNames
+    copied ctrl+a ctrl+c | grep . || return 1
+    xdotool key --clearmodifiers ctrl+End
 }
 
 # Every shell script of the checkout, for shellcheck.

@@ -187,7 +187,7 @@ def check_lists():
     summaries = {lang.replace("-", "_") for lang in
                  re.findall(r'<summary xml:lang="([^"]+)">', read(METAINFO))}
     compare("window languages (translated summaries)", METAINFO, summaries, languages - {"en"})
-    # So do menus the desktop entry's comment.
+    # Menus show the desktop entry's comment in each of them too.
     comments = set(re.findall(r"^Comment\[([^]]+)\]=", read(DESKTOP), re.M))
     compare("window languages (translated comments)", DESKTOP, comments, languages - {"en"})
 
