@@ -126,7 +126,8 @@ copied() { # KEYS...
     printf '' | xclip -selection clipboard
     for _ in $(seq 100); do
         xdotool key --clearmodifiers "$@"
-        text=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | tr -d '\r') || true
+        text=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null |
+            tr -d '\r') || true
         if [ -n "$text" ]; then
             echo "$text"
             return 0
