@@ -117,8 +117,6 @@ click() { # WINDOW CONTROL
     xdotool mousemove --window "$1" $centre click 1
 }
 
-# The names box's text, through the clipboard: click into it, select all and copy; then the
-# selection is left again.
 # Presses KEYS in the window that has the focus and prints what they copied, once the clipboard
 # holds something (within 10 s); it is emptied first, so that nothing copied before is taken.
 copied() { # KEYS...
@@ -137,6 +135,8 @@ copied() { # KEYS...
     return 1
 }
 
+# The names box's text, through the clipboard: click into it, select all and copy; then the
+# selection is left again.
 names_box() { # WINDOW
     click "$1" MNames
     copied ctrl+a ctrl+c | grep . || return 1
