@@ -2,6 +2,7 @@
 #   source "$root/script/lib.bash"
 # - reproducible_env: the same files from every build (commit time, UTC, umask 022, rcc times)
 # - as_root CMD...: CMD as root, through sudo for another user
+# - usage: the caller's "# Usage:" line, on standard error, and exit status 2
 # - read_list FILE: the words of a list with # comments, one a line
 # - in_root CMD...: CMD in the Debian 13 build root, the checkout at /namedraw (script/debian13);
 #   in_build_root: whether this runs there
@@ -31,6 +32,11 @@ as_root() {
     else
         sudo "$@"
     fi
+}
+
+usage() {
+    sed -n 's/^# Usage: //p' "$0" >&2
+    exit 2
 }
 
 read_list() { # FILE
