@@ -1,5 +1,6 @@
 # What the scripts share, sourced after setting `root` to the checkout:
 #   source "$root/script/lib.bash"
+# - every failed command that stops a script is named, with its line and status
 # - reproducible_env: the same files from every build (commit time, UTC, umask 022, rcc times)
 # - as_root CMD...: CMD as root, through sudo for another user
 # - usage: the caller's "# Usage:" line, on standard error, and exit status 2
@@ -14,6 +15,11 @@
 # shellcheck shell=bash
 # The caller sets root, the checkout this library belongs to.
 : "${root:?the checkout, set before sourcing script/lib.bash}"
+
+# A script that stops on a failed command (set -e) says which command, where, and with what
+# status, so that no check ends without a message; functions and subshells report it too.
+set -E
+trap 'echo "${0##*/}: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
 
 # The commit's time for every file a build makes; UTC, since a zip keeps local times; modes that
 # do not follow the caller's umask. rcc keeps a time for each resource, which namedraw never
