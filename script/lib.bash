@@ -18,8 +18,12 @@
 
 # A script that stops on a failed command (set -e) says which command, where, and with what
 # status, so that no check ends without a message; functions and subshells report it too.
+# Only where the failure stops the shell: a command substitution keeps going unless the caller
+# set inherit_errexit.
 set -E
-trap 'echo "${0##*/}: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
+# shellcheck disable=SC2154 # assigned by the trap itself
+trap 'lib_failed=$?; [[ $- != *e* ]] ||
+    echo "${0##*/}: line $LINENO: \"$BASH_COMMAND\" failed with status $lib_failed" >&2' ERR
 
 # The commit's time for every file a build makes; UTC, since a zip keeps local times; modes that
 # do not follow the caller's umask. rcc keeps a time for each resource, which namedraw never
