@@ -1,6 +1,7 @@
 // The main window's design, its event wiring and its anchoring.
 #include "Unit1.h"
 
+#include "Design.h"
 #include "ShowException.h"
 
 // The window icon, an XPM image as C source: read straight from memory, it costs a fraction of
@@ -20,14 +21,6 @@ using namespace Qt::StringLiterals;
 TForm1 *Form1 = nullptr;
 
 namespace {
-
-// The design, in pixels at 96 dots per inch: the client area and each control's rectangle in it.
-constexpr QSize DesignClientSize(443, 289);
-constexpr QPoint DesignPosition(277, 128);
-constexpr QRect MNamesRect(8, 8, 169, 273);
-constexpr QRect Button1Rect(184, 8, 57, 225);
-constexpr QRect MResultRect(248, 8, 185, 273);
-constexpr QRect Button2Rect(184, 240, 57, 41);
 
 // The design's font, and where it is missing (as on every Linux desktop) one that draws Latin and
 // Chinese alike: with a Latin-only font, Chinese lines would be drawn by a fallback font of other
