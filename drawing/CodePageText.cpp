@@ -6,6 +6,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 #include <unicode/uvernum.h>
+#include <unicode/uversion.h>
 
 #include <algorithm>
 #include <array>
@@ -224,4 +225,13 @@ const char *CodePageConverter(int codePage)
         return Gb18030;
     const TCodePageConverter *converter = converterOf(codePage);
     return converter ? converter->Name : nullptr;
+}
+
+QString IcuVersion()
+{
+    UVersionInfo version;
+    u_getVersion(version);
+    char text[U_MAX_VERSION_STRING_LENGTH];
+    u_versionToString(version, text);
+    return QString::fromLatin1(text);
 }

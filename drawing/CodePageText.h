@@ -29,3 +29,6 @@ QList<int> LegacyCodePages();
 // ICU's name of the converter that reads `codePage` ("GB18030" for 936), or nullptr for a code
 // page that is not among LegacyCodePages().
 const char *CodePageConverter(int codePage);
+
+// The version of the ICU whose converters decode, as it reports itself ("72.1").
+QString IcuVersion();

@@ -24,5 +24,10 @@ EInOutError EInOutError::ofCode(int errorCode)
 
 EInOutError EInOutError::otherError(int errorCode)
 {
-    return {errorCode, QStringLiteral("I/O error %1").arg(errorCode)};
+    return {errorCode, otherMessage(QString::number(errorCode))};
+}
+
+QString EInOutError::otherMessage(const QString &number)
+{
+    return QStringLiteral("I/O error %1").arg(number);
 }

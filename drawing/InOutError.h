@@ -13,6 +13,9 @@ public:
         TooManyOpenFiles = 4,
         AccessDenied = 5,
     };
+    // The causes above, each of which has a message of its own.
+    static constexpr int OwnMessages[] = {FileNotFound, InvalidFilename, TooManyOpenFiles,
+                                          AccessDenied};
 
     EInOutError(int errorCode, const QString &message);
 
@@ -24,6 +27,8 @@ public:
     static EInOutError ofCode(int errorCode);
     // "I/O error N", for a number that stands for none of the causes above.
     static EInOutError otherError(int errorCode);
+    // The message of otherError, with `number` for N.
+    static QString otherMessage(const QString &number);
 
     int ErrorCode;
 };

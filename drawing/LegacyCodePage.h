@@ -4,6 +4,9 @@
 #include <QByteArrayView>
 #include <QList>
 
+#include <span>
+#include <string_view>
+
 // Code page 936, simplified Chinese, read as GB18030 (which includes GBK): the code page of the
 // tool's first users, and the one taken where the system names none.
 inline constexpr int ChineseCodePage = 936;
@@ -20,3 +23,13 @@ int CodePageOfLocale(QByteArrayView locale);
 
 // The code pages that the table of CodePageOfLocale names, each once, in ascending order.
 QList<int> CodePagesOfLocales();
+
+// A key of CodePageOfLocale's table (a language, a language and territory, or a language and
+// script modifier) and the code page it gives.
+struct TLocaleCodePage {
+    std::string_view Locale;
+    int CodePage;
+};
+
+// CodePageOfLocale's table, in its own order, each key once: what draw-order --facts prints.
+std::span<const TLocaleCodePage> LocaleCodePageTable();

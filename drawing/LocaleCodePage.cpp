@@ -8,11 +8,6 @@
 
 namespace {
 
-struct TLocaleCodePage {
-    std::string_view Locale;
-    int CodePage;
-};
-
 // The default ANSI code page that Windows gives a locale (GetLocaleInfoEx with
 // LOCALE_IDEFAULTANSICODEPAGE), from Microsoft's National Language Support (NLS) API reference,
 // keyed by the POSIX name of the language, a language and territory, or a language and script
@@ -129,6 +124,11 @@ int CodePageOfLocale(QByteArrayView locale)
             return codePage;
     }
     return ChineseCodePage;
+}
+
+std::span<const TLocaleCodePage> LocaleCodePageTable()
+{
+    return LocaleCodePages;
 }
 
 QList<int> CodePagesOfLocales()

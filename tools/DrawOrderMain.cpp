@@ -1,15 +1,26 @@
 // draw-order FILE [ROUNDS]: loads FILE into a names box, draws, and reveals every name, which
 // goes out in UTF-8 as it is revealed; each round is closed by a line holding only 0x1E.
+// draw-order --facts: prints what the drawing core holds (printFacts), for the checks and the
+// documents to ask the code rather than read its source.
+#include "CodePageText.h"
 #include "Drawing.h"
+#include "Facts.h"
+#include "InOutError.h"
+#include "LegacyCodePage.h"
 #include "LineBox.h"
 #include "MemoryLineBox.h"
 #include "ShownMessage.h"
+
+#include <QtGlobal>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <new>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -72,14 +83,44 @@ private:
 
 int usage()
 {
-    std::fputs("usage: draw-order FILE [ROUNDS]\n", stderr);
+    std::fputs("usage: draw-order FILE [ROUNDS]\n       draw-order --facts\n", stderr);
     return 2;
+}
+
+// A fact a line, its fields separated by tabs:
+//   qt VERSION, icu VERSION   the Qt and the ICU it runs on
+//   code-page CP CONVERTER    each code page read with a table of its own (LegacyCodePages), and
+//                             ICU's name of that table
+//   locale KEY CP             each key of the table of locales and the code page it gives
+//   locale-default CP         the code page of a locale the table lacks (C, POSIX, any other)
+//   message CAUSE TEXT        each message of a names file that cannot be read, as shown: CAUSE
+//                             is the error number of a cause with a message of its own, N for any
+//                             other number (which the text names as N), memory for running out
+int printFacts()
+{
+    PrintFact({u"qt"_s, QString::fromLatin1(qVersion())});
+    PrintFact({u"icu"_s, IcuVersion()});
+    for (const int codePage : LegacyCodePages())
+        PrintFact({u"code-page"_s, QString::number(codePage),
+                   QString::fromLatin1(CodePageConverter(codePage))});
+    for (const TLocaleCodePage &entry : LocaleCodePageTable())
+        PrintFact(
+            {u"locale"_s, QString::fromLatin1(entry.Locale), QString::number(entry.CodePage)});
+    PrintFact({u"locale-default"_s, QString::number(CodePageOfLocale("C"))});
+    for (const int cause : EInOutError::OwnMessages)
+        PrintFact({u"message"_s, QString::number(cause), ShownMessage(EInOutError::ofCode(cause))});
+    PrintFact(
+        {u"message"_s, u"N"_s, ShownMessage(EInOutError(0, EInOutError::otherMessage(u"N"_s)))});
+    PrintFact({u"message"_s, u"memory"_s, ShownMessage(std::bad_alloc())});
+    return FactsWritten();
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--facts") == 0)
+        return printFacts();
     if (argc < 2 || argc > 3)
         return usage();
     long rounds = 1;

@@ -31,6 +31,12 @@ public:
     // box, and is not an edit.
     double zoom() const { return Zooms[FZoom]; }
 
+    // The steps of the zoom, from small print to a name that fills the box on a projector, and
+    // the design's own among them.
+    static constexpr double Zooms[] = {0.5, 0.67, 0.8, 0.9, 1, 1.1, 1.25, 1.5, 1.75,
+                                       2,   2.5,  3,   4,   5, 6,   8,    10};
+    static constexpr int DesignZoom = 4;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -42,10 +48,6 @@ private:
     // word boundaries in good time.
     void wrapLongWordsAnywhere(QStringView added);
 
-    // The steps of the zoom, from small print to a name that fills the box on a projector.
-    static constexpr double Zooms[] = {0.5, 0.67, 0.8, 0.9, 1, 1.1, 1.25, 1.5, 1.75,
-                                       2,   2.5,  3,   4,   5, 6,   8,    10};
-    static constexpr int DesignZoom = 4;
     // Moves the zoom `steps` steps up (or down), within the steps there are.
     void zoomBy(int steps);
     void zoomTo(int step);

@@ -3,11 +3,21 @@
 
 void TSpokenNotices::nameRevealed(const QString &name, bool last)
 {
-    const QString spoken = name.trimmed().isEmpty() ? tr("empty line") : name;
-    say(last ? tr("%1. Every name has been drawn.").arg(spoken) : spoken);
+    say(revealedText(name, last));
 }
 
 void TSpokenNotices::newDraw(qsizetype count)
 {
-    say(tr("New draw of %n name(s).", nullptr, int(qMin<qsizetype>(count, INT_MAX))));
+    say(newDrawText(count));
+}
+
+QString TSpokenNotices::revealedText(const QString &name, bool last)
+{
+    const QString spoken = name.trimmed().isEmpty() ? tr("empty line") : name;
+    return last ? tr("%1. Every name has been drawn.").arg(spoken) : spoken;
+}
+
+QString TSpokenNotices::newDrawText(qsizetype count)
+{
+    return tr("New draw of %n name(s).", nullptr, int(qMin<qsizetype>(count, INT_MAX)));
 }

@@ -19,6 +19,10 @@ public:
     // A new draw of `count` names.
     void newDraw(qsizetype count);
 
+    // The words of each notice, in the language of the translations installed.
+    static QString revealedText(const QString &name, bool last);
+    static QString newDrawText(qsizetype count);
+
 private:
     // Hands `text` to the screen reader, in the platform's way.
     void say(const QString &text);
