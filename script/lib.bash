@@ -9,9 +9,9 @@
 #   in_build_root: whether this runs there
 # - bounded SECONDS WHAT CMD...: CMD, ended after SECONDS with a message that names WHAT
 # - retry CMD...: a step that needs the network, tried three times
-# - start_xvfb, window, copied, names_box, design_centre, click, stop_pids: windows under Xvfb
 # - footprint, leftovers: what a run left outside the checkout and the cache
 # - shell_scripts: every shell script, for shellcheck
+# The checks' drivers of windows under Xvfb are in tests/lib/x11.bash.
 # shellcheck shell=bash
 # The caller sets root, the checkout this library belongs to.
 : "${root:?the checkout, set before sourcing script/lib.bash}"
@@ -81,82 +81,6 @@ retry() {
         sleep $((attempt * 20))
     done
     return 1
-}
-
-# Ends the processes that the caller started and listed in its `pids`.
-stop_pids() {
-    local pid
-    # shellcheck disable=SC2154 # the caller's list
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-}
-
-# Starts Xvfb on a display number that it finds free itself (-displayfd), exports DISPLAY, and
-# adds the server's process to the caller's `pids`.
-start_xvfb() { # SCRATCH
-    local number=$1/display
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 300); do
-        [ "$(wc -l < "$number")" -ge 1 ] && break
-        sleep 0.1
-    done
-    [ "$(wc -l < "$number")" -ge 1 ] || { echo "Xvfb did not start within 30 s" >&2; return 1; }
-    DISPLAY=:$(head -n 1 "$number")
-    export DISPLAY
-}
-
-# Waits up to 60 s for a window titled TITLE and prints its id.
-window() { # TITLE
-    for _ in $(seq 600); do
-        xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep . && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# The centre of a control of the window as designed, "X Y" in the client area, read from the
-# design's rectangles in ui/Unit1.cpp (MNamesRect, Button1Rect, MResultRect, Button2Rect).
-design_centre() { # CONTROL
-    local rect
-    rect=$(sed -n "s/^constexpr QRect $1Rect(\([0-9, ]*\));$/\1/p" "$root/ui/Unit1.cpp" | tr -d ,)
-    [ -n "$rect" ] || { echo "no rectangle $1Rect in ui/Unit1.cpp" >&2; return 1; }
-    # shellcheck disable=SC2086 # the four numbers of the rectangle, split on purpose
-    set -- $rect
-    echo "$(($1 + $3 / 2)) $(($2 + $4 / 2))"
-}
-
-click() { # WINDOW CONTROL
-    local centre
-    centre=$(design_centre "$2")
-    # shellcheck disable=SC2086 # X and Y
-    xdotool mousemove --window "$1" $centre click 1
-}
-
-# Presses KEYS in the window that has the focus and prints what they copied, once the clipboard
-# holds something (within 10 s); it is emptied first, so that nothing copied before is taken.
-copied() { # KEYS...
-    local text
-    printf '' | xclip -selection clipboard
-    for _ in $(seq 100); do
-        xdotool key --clearmodifiers "$@"
-        text=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null |
-            tr -d '\r') || true
-        if [ -n "$text" ]; then
-            echo "$text"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# The names box's text, through the clipboard: click into it, select all and copy; then the
-# selection is left again.
-names_box() { # WINDOW
-    click "$1" MNames
-    copied ctrl+a ctrl+c | grep . || return 1
-    xdotool key --clearmodifiers ctrl+End
 }
 
 # Every shell script of the checkout, for shellcheck.

@@ -1,0 +1,116 @@
+# The checks' drivers of a window under Xvfb: the X server, windows, clicks and the clipboard.
+# Usage: source "$root/tests/lib/x11.bash"   (after script/lib.bash)
+# - start_xvfb SCRATCH: an X server of the check's own on a free display, DISPLAY exported
+# - window TITLE: the id of the window titled TITLE, once it shows
+# - design_from CMD...: the command that prints the design of the program checked
+# - design_centre CONTROL, click WINDOW CONTROL: a control of the design, and a click on it
+# - copied KEYS...: what KEYS copy, through the clipboard
+# - names_box WINDOW: the names box's text
+# - stop_pids: ends the processes the caller listed in its `pids`
+# shellcheck shell=bash
+
+# The design's rectangles, "CONTROL X Y WIDTH HEIGHT" a line, as the program checked holds them:
+# its build's own namedraw-facts prints them, run by the command that design_from names, once,
+# when start_xvfb starts the server (the command may need what the caller sets up before that,
+# as Wine's prefix). An installed program has no such tool: without one, no control is clicked by
+# the design, and names_box reaches the names box through the keyboard focus instead.
+design_facts=()
+design_rects=
+
+design_from() { # CMD...
+    design_facts=("$@")
+}
+
+# Ends the processes that the caller started and listed in its `pids`.
+stop_pids() {
+    local pid
+    # shellcheck disable=SC2154 # the caller's list
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+
+# Starts Xvfb on a display number that it finds free itself (-displayfd), exports DISPLAY, and
+# adds the server's process to the caller's `pids`; then reads the design, where design_from named
+# a command.
+start_xvfb() { # SCRATCH
+    local number=$1/display
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 300); do
+        [ "$(wc -l < "$number")" -ge 1 ] && break
+        sleep 0.1
+    done
+    [ "$(wc -l < "$number")" -ge 1 ] || { echo "Xvfb did not start within 30 s" >&2; return 1; }
+    DISPLAY=:$(head -n 1 "$number")
+    export DISPLAY
+    [ ${#design_facts[@]} -gt 0 ] || return 0
+    # A program for Windows ends its lines with a carriage return.
+    design_rects=$(bounded 120 "${design_facts[*]}" "${design_facts[@]}" | tr -d '\r' |
+        awk -F '\t' '$1 == "design" { print $2, $3, $4, $5, $6 }') || design_rects=
+    [ -n "$design_rects" ] || { echo "no design from ${design_facts[*]}" >&2; return 1; }
+}
+
+# Waits up to 60 s for a window titled TITLE and prints its id.
+window() { # TITLE
+    for _ in $(seq 600); do
+        xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep . && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The centre of a control of the window as designed (Form1, MNames, Button1, MResult, Button2),
+# "X Y" in the client area.
+design_centre() { # CONTROL
+    local rect
+    rect=$(awk -v control="$1" '$1 == control { print $2, $3, $4, $5 }' <<< "$design_rects")
+    if [ -z "$rect" ]; then
+        echo "no rectangle of $1 in the design${design_facts[*]:+ that ${design_facts[*]} printed}" \
+            "(design_from names the command that prints it)" >&2
+        return 1
+    fi
+    # shellcheck disable=SC2086 # the four numbers of the rectangle, split on purpose
+    set -- $rect
+    echo "$(($1 + $3 / 2)) $(($2 + $4 / 2))"
+}
+
+click() { # WINDOW CONTROL
+    local centre
+    centre=$(design_centre "$2") || return 1
+    # shellcheck disable=SC2086 # X and Y
+    xdotool mousemove --window "$1" $centre click 1
+}
+
+# Presses KEYS in the window that has the focus and prints what they copied, once the clipboard
+# holds something (within 10 s); it is emptied first, so that nothing copied before is taken.
+copied() { # KEYS...
+    local text
+    printf '' | xclip -selection clipboard
+    for _ in $(seq 100); do
+        xdotool key --clearmodifiers "$@"
+        text=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null |
+            tr -d '\r') || true
+        if [ -n "$text" ]; then
+            echo "$text"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# The names box's text, through the clipboard: click into it, select all and copy; then the
+# selection is left again. Without the design, the window is given the keyboard focus, which its
+# names box holds from the start.
+names_box() { # WINDOW
+    if [ -n "$design_rects" ]; then
+        click "$1" MNames || return 1
+    else
+        for _ in $(seq 20); do
+            timeout 3 xdotool windowfocus --sync "$1" 2>/dev/null && break
+            sleep 0.1
+        done
+    fi
+    copied ctrl+a ctrl+c | grep . || return 1
+    xdotool key --clearmodifiers ctrl+End
+}
