@@ -24,11 +24,16 @@ list of:
     step FILE      FILE runs each of its commands as printed (script/test and CI run them): checks
                    that every command stands in FILE as a command of its own, or as the command
                    that `bounded SECONDS WHAT` or `.ci/run`'s `step SECONDS WHAT` runs
+
+What the code holds of the code pages and the error messages, `docs.py lists` asks the built
+program rather than read the source: `draw-order --facts` of the build folder that NAMEDRAW_BUILD
+names in the checkout, by default build (which script/test builds with the dev preset).
 """
 import fcntl
 import json
 import os
 import re
+import shlex
 import signal
 import subprocess
 import sys
@@ -44,6 +49,8 @@ METAINFO = "dist/linux/io.github.namedraw.metainfo.xml"
 DESKTOP = "dist/linux/namedraw.desktop"
 # A locale key of the code's table: language, then a territory or a script modifier.
 KEY = re.compile(r"[a-z]{2,3}(?:_[A-Z]{2})?(?:@[a-z]+)?")
+# The build whose programs are asked what the code holds.
+BUILD = ROOT / os.environ.get("NAMEDRAW_BUILD", "build")
 
 failures = []
 
@@ -60,20 +67,33 @@ def read(path):
 # ---- What the code holds
 
 
-def code_pages_of_code():
-    """The code's table of locale keys and their code pages, and the code pages it decodes."""
-    text = read("drawing/LocaleCodePage.cpp")
-    table = re.search(r"constexpr std::array LocaleCodePages\{(.*?)\n\};", text, re.S)
-    if not table:
-        sys.exit("docs.py: no LocaleCodePages table in drawing/LocaleCodePage.cpp")
-    pairs = {(key, int(cp)) for key, cp in
-             re.findall(r'TLocaleCodePage\{"([^"]+)",\s*(\d+)\}', table.group(1))}
-    converters = read("drawing/CodePageText.cpp")
-    decoded = {int(cp) for cp in re.findall(r"TCodePageConverter\{(\d+),", converters)}
-    # GB18030 stands for 936, the code page of Chinese and of every locale the table lacks.
-    if re.search(r"ChineseCodePage\s*=\s*936", read("drawing/LegacyCodePage.h")):
-        decoded.add(936)
-    return pairs, decoded
+def facts(program, *arguments):
+    """What a program of the build prints of the code: a fact a line, its fields split at tabs."""
+    path = BUILD / program
+    shown = os.path.relpath(path, ROOT)
+    if not path.is_file():
+        sys.exit(f"docs.py: {shown} is missing: build first (cmake --workflow --preset dev), or "
+                 f"name a built folder in NAMEDRAW_BUILD")
+    result = subprocess.run([str(path), *arguments], capture_output=True, encoding="utf-8")
+    if result.returncode != 0:
+        sys.exit(f"docs.py: {shown} {' '.join(arguments)} ended with status {result.returncode}: "
+                 f"{result.stderr.strip()}")
+    return [line.split("\t") for line in result.stdout.splitlines()]
+
+
+def core_facts():
+    """What the drawing core holds: the code's table of locale keys and their code pages, the code
+    pages it decodes with a table of their own, the code page of a locale the table lacks, and the
+    messages of a names file that cannot be read."""
+    core = facts("draw-order", "--facts")
+    pairs = {(f[1], int(f[2])) for f in core if f[0] == "locale"}
+    decoded = {int(f[1]) for f in core if f[0] == "code-page"}
+    default = {int(f[1]) for f in core if f[0] == "locale-default"}
+    messages = {f[2] for f in core if f[0] == "message"}
+    if not pairs or not decoded or len(default) != 1 or not messages:
+        sys.exit(f"docs.py: {os.path.relpath(BUILD, ROOT)}/draw-order --facts names no locale, "
+                 f"code page, default or message")
+    return pairs, decoded, default, messages
 
 
 def window_languages_of_code():
@@ -149,6 +169,26 @@ def code_pages_in(path):
     return pairs
 
 
+def messages_in(path):
+    """The messages a document lists: the first cells of a table's rows below its heading, or in
+    the manual page the tag of each .TP paragraph, as roff sets it."""
+    lines = marked(path, "messages")
+    if path.endswith(".1"):
+        return {roff_text(line) for previous, line in zip(lines, lines[1:]) if previous == ".TP"}
+    rows = [[c.strip() for c in line.strip().strip("|").split("|")] for line in lines
+            if line.startswith("|")]
+    below = next((i for i, cells in enumerate(rows) if set(cells[0]) == {"-"}), len(rows))
+    return {cells[0] for cells in rows[below + 1:]}
+
+
+def roff_text(line):
+    """The text of a font macro's line: .B joins its words with spaces, .BI and its kind join
+    their arguments in alternating fonts without any."""
+    macro, _, rest = line.partition(" ")
+    words = shlex.split(rest)
+    return " ".join(words) if macro in (".B", ".I") else "".join(words)
+
+
 def window_languages_in(path):
     return keys_in(" ".join(marked(path, "window languages")), path.endswith(".1"))
 
@@ -172,13 +212,16 @@ def compare(what, path, documented, actual):
 
 
 def check_lists():
-    pairs, decoded = code_pages_of_code()
-    table_pages = {cp for _, cp in pairs} | {936}
+    pairs, decoded, default, messages = core_facts()
+    # A locale the table lacks reads GB18030, as 936.
+    table_pages = {cp for _, cp in pairs} | default
     if table_pages != decoded:
         fail(f"the code: code pages of the table {sorted(table_pages)} are not those decoded "
              f"{sorted(decoded)}")
     for path in ("README.md", "README.zh-CN.md", MAN):
         compare("code pages of languages", path, code_pages_in(path), pairs)
+    for path in ("README.md", "README.zh-CN.md", MAN):
+        compare("error messages", path, messages_in(path), messages)
 
     languages = window_languages_of_code()
     for path in ("README.md", "README.zh-CN.md", MAN):
