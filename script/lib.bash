@@ -9,6 +9,7 @@
 #   in_build_root: whether this runs there
 # - bounded SECONDS WHAT CMD...: CMD, ended after SECONDS with a message that names WHAT
 # - retry CMD...: a step that needs the network, tried three times
+# - prune_others PREFIX KEEP: the cache's other builds of a kind removed
 # - footprint, leftovers: what a run left outside the checkout and the cache
 # - shell_scripts: every shell script, for shellcheck
 # The checks' drivers of windows under Xvfb are in tests/lib/x11.bash.
@@ -60,6 +61,21 @@ in_root() {
 # Whether this runs inside the Debian 13 build root, whose checkout is at /namedraw.
 in_build_root() {
     [ "$root" = /namedraw ]
+}
+
+# The cache keeps one build of each kind, under the key of what it is built from: every other
+# folder PREFIX-* goes, with its .complete and .lock files, unless its lock file is held (a build
+# root in use). REMOVE... removes a folder (rm -rf by default).
+prune_others() { # PREFIX KEEP [REMOVE...]
+    local other remove=("${@:3}")
+    [ ${#remove[@]} -gt 0 ] || remove=(rm -rf --one-file-system)
+    for other in "$1"-*; do
+        if [ ! -d "$other" ] || [ "$other" = "$2" ]; then continue; fi
+        if [ -e "$other.lock" ] && ! flock -n "$other.lock" true; then continue; fi
+        echo "== removing ${other##*/} from the cache, which ${2##*/} replaces" >&2
+        "${remove[@]}" "$other"
+        rm -f "$other.complete" "$other.lock"
+    done
 }
 
 bounded() { # SECONDS WHAT CMD...
