@@ -24,7 +24,7 @@
 set -E
 # shellcheck disable=SC2154 # assigned by the trap itself
 trap 'lib_failed=$?; [[ $- != *e* ]] ||
-    echo "${0##*/}: line $LINENO: \"$BASH_COMMAND\" failed with status $lib_failed" >&2' ERR
+    echo "${0##*/}: line $LINENO: \"${BASH_COMMAND%%$'"'\n'"'*}\" failed with status $lib_failed" >&2' ERR
 
 # The commit's time for every file a build makes; UTC, since a zip keeps local times; modes that
 # do not follow the caller's umask. rcc keeps a time for each resource, which namedraw never
