@@ -109,16 +109,19 @@ def release_files_of_code():
     debian_version = changelog.group(1)
     if debian_version.split("-")[0] != version:
         fail(f"debian/changelog: version {debian_version} is not of {version} (CMakeLists.txt)")
-    # script/package names the package of a release namedraw_VERSION~debNN_amd64.deb, and its
-    # opening lines say on which releases it runs.
+    # script/package names the package of a release namedraw_VERSION~debNN_ARCH.deb, ARCH the
+    # architecture it is built for, here the machine's own; its opening lines say on which
+    # releases it runs.
     package = read("script/package")
-    if "namedraw_${version}~deb${release}_amd64.deb" not in package:
-        fail("script/package: the package's name is not namedraw_VERSION~debNN_amd64.deb")
+    if "namedraw_${version}~deb${release}_$(dpkg-architecture -qDEB_HOST_ARCH).deb" not in package:
+        fail("script/package: the package's name is not namedraw_VERSION~debNN_ARCH.deb")
+    arch = subprocess.run(["dpkg", "--print-architecture"], capture_output=True, text=True,
+                          check=True).stdout.strip()
     heading = package.split("\nset -euo pipefail")[0]
     releases = sorted(set(re.findall(r"\bDebian (1[0-9])\b", heading)))
     if not releases:
         fail("script/package: its opening lines name no release it builds for (Debian NN)")
-    files = {f"namedraw_{debian_version}~deb{r}_amd64.deb" for r in releases}
+    files = {f"namedraw_{debian_version}~deb{r}_{arch}.deb" for r in releases}
     zip_name = re.search(r"CPACK_PACKAGE_FILE_NAME (\S+)\)", read("dist/windows/windows.cmake"))
     files.add(zip_name.group(1).replace("${PROJECT_VERSION}", version) + ".zip")
     if "SHA256SUMS" in read("script/release"):
