@@ -38,10 +38,13 @@ private:
     TNamesFile FFile;
 };
 
-// Benchmark arguments: how many names, and which kind of generated list (0 mixed, 1 Chinese).
+// Benchmark arguments: how many names, and which kind of generated list (0 mixed, 1 Chinese). A
+// million names, and a thousand for a quick run of the same code (script/bench --small).
 void bothKinds(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->ArgNames({"names", "chinese"})->Args({1000000, 0})->Args({1000000, 1});
+    benchmark->ArgNames({"names", "chinese"});
+    for (const int names : {1000, 1000000})
+        benchmark->Args({names, 0})->Args({names, 1});
 }
 
 // The text that the names box ends up with after loading the names file at `path`.

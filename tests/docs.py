@@ -21,6 +21,8 @@ list of:
                    and is still running 3 s later (on Qt's offscreen platform)
     windows        it needs the Windows build (script/windows): run only with --windows, which
                    CI gives once it has made that build
+    bench          it runs the benchmarks: each `script/bench` of the block is given --small, which
+                   runs them on a small size, only to see that each gives its figures
     step FILE      FILE runs each of its commands as printed (script/test and CI run them): checks
                    that every command stands in FILE as a command of its own, or as the command
                    that `bounded SECONDS WHAT` or `.ci/run`'s `step SECONDS WHAT` runs
@@ -379,7 +381,11 @@ def run_logged(recipe, argv, log, **options):
 
 
 def block_script(recipe):
-    return "set -eo pipefail\n" + "\n".join(recipe.commands) + "\n"
+    lines = recipe.commands
+    if "bench" in recipe.how:
+        lines = [re.sub(r"(^|[;&|(]\s*)script/bench\b", r"\g<1>script/bench --small", line)
+                 for line in lines]
+    return "set -eo pipefail\n" + "\n".join(lines) + "\n"
 
 
 def run_step(recipe):
@@ -470,6 +476,9 @@ exec chroot "$scratch/root" bash -c 'cd "$1" && exec bash -c "$2"' -- "$folder" 
 def run_recipe(recipe, scratch):
     log = scratch / (recipe.path.replace("/", "_") + f"-{recipe.line}.log")
     folder = ROOT / recipe.how.get("in", ".")
+    if "bench" in recipe.how and "script/bench --small" not in block_script(recipe):
+        fail(f"{recipe}: marked bench, but no command of it is script/bench")
+        return False
     if "step" in recipe.how:
         return run_step(recipe)
     if "window" in recipe.how:
