@@ -5,7 +5,7 @@
 # - design_from CMD...: the command that prints the design of the program checked
 # - design_centre CONTROL, click WINDOW CONTROL: a control of the design, and a click on it
 # - copied KEYS...: what KEYS copy, through the clipboard
-# - names_box WINDOW: the names box's text
+# - names_box WINDOW, result_box WINDOW: the names box's text, the result box's
 # - stop_pids: ends the processes the caller listed in its `pids`
 # shellcheck shell=bash
 
@@ -111,6 +111,13 @@ names_box() { # WINDOW
             sleep 0.1
         done
     fi
+    copied ctrl+a ctrl+c | grep . || return 1
+    xdotool key --clearmodifiers ctrl+End
+}
+
+# The result box's text, read as names_box reads the names box (by the design only).
+result_box() { # WINDOW
+    click "$1" MResult || return 1
     copied ctrl+a ctrl+c | grep . || return 1
     xdotool key --clearmodifiers ctrl+End
 }
