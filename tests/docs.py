@@ -393,11 +393,11 @@ def run_step(recipe):
     text = read(file)
     missing = []
     for command in commands_of(recipe):
-        # The command as one of its own: at a line's start or after `$(`, `&&`, `;`, `|`, and
-        # ending the line or followed by `)`, `;`, `&`, `|`, `>` or a comment.
+        # The command as one of its own: at a line's start (indented or not) or after `$(`, `&&`,
+        # `;`, `|`, and ending the line or followed by `)`, `;`, `&`, `|`, `>` or a comment.
         # `bounded SECONDS WHAT CMD...` (script/lib.bash) runs CMD as it stands, with a time limit;
         # so does `step SECONDS WHAT CMD...` of .ci/run, which also says how long CMD took.
-        pattern = (r"(?:^|[;&|(]\s*|\$\(\s*)(?:(?:bounded|step) \d+ \"[^\"]*\" )?" +
+        pattern = (r"(?:^[ \t]*|[;&|(]\s*|\$\(\s*)(?:(?:bounded|step) \d+ \"[^\"]*\" )?" +
                    re.escape(command) + r"\s*(?:$|[);&|>#])")
         if not re.search(pattern, text, re.M):
             missing.append(command)
