@@ -4,9 +4,10 @@
 docs.py lists
     Every list that a document marks (code pages, window languages, release files) against what
     the code holds. Prints each difference and fails on any.
-docs.py recipes [--list] [--only FILE:LINE] [--windows]
+docs.py recipes [--list] [--only FILE:LINE] [--release]
     Runs every command block that a document marks as a recipe, as printed, and fails on a
-    command block that has no mark. With --windows, runs only those marked `windows` instead.
+    command block that has no mark. The blocks marked `windows` or `bench` need what only a
+    release builds, or take its time: they run only with --release, and then alone.
 
 A list is marked by a line `<!-- list: NAME -->` (`.\\" list: NAME` in the manual page) before it.
 A recipe is marked by a line `<!-- recipe: HOW -->` before its ```sh block; HOW is a comma-separated
@@ -19,10 +20,11 @@ list of:
     clone          run it in a fresh clone of the last commit, removed afterwards
     window         it starts the window: passes once build-release/namedraw runs, started by it,
                    and is still running 3 s later (on Qt's offscreen platform)
-    windows        it needs the Windows build (script/windows): run only with --windows, which
-                   CI gives once it has made that build
+    windows        it needs the Windows build (script/windows): run only with --release, which
+                   script/release gives once it has made that build
     bench          it runs the benchmarks: each `script/bench` of the block is given --small, which
-                   runs them on a small size, only to see that each gives its figures
+                   runs them on a small size, only to see that each gives its figures; run only
+                   with --release
     step FILE      FILE runs each of its commands as printed (script/test and CI run them): checks
                    that every command stands in FILE as a command of its own, or as the command
                    that `bounded SECONDS WHAT` or `.ci/run`'s `step SECONDS WHAT` runs
@@ -529,7 +531,7 @@ def check_recipes(arguments):
             print(f"{recipe} [{how}]: {'; '.join(commands_of(recipe))}")
         return not failures
     only = arguments[arguments.index("--only") + 1] if "--only" in arguments else None
-    windows = "--windows" in arguments
+    release = "--release" in arguments
     # One run at a time in a checkout: the logs stay in a build folder of it, made afresh each run.
     lock = os.open(ROOT, os.O_RDONLY)
     try:
@@ -548,7 +550,7 @@ def check_recipes(arguments):
         if only:
             if str(recipe) != only:
                 continue
-        elif ("windows" in recipe.how) != windows:
+        elif ("windows" in recipe.how or "bench" in recipe.how) != release:
             continue
         started = time.time()
         run_recipe(recipe, scratch)
