@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <fstream>
 #include <grp.h>
 #include <sys/resource.h>
@@ -127,6 +128,11 @@ void TestSystemFileErrors::outOfMemory()
         limit.rlim_cur = limit.rlim_max = addressSpace() + (rlim_t(512) << 20);
         if (::setrlimit(RLIMIT_AS, &limit) != 0)
             ::_exit(101);
+        // Where the limit is not enforced (qemu-user keeps it for itself), the load cannot fail.
+        if (void *beyond = std::malloc(std::size_t(1) << 30)) {
+            std::free(beyond);
+            ::_exit(105);
+        }
         TMemoryLineBox names(u"typed\n"_s);
         TMemoryLineBox result;
         TDrawing drawing(names, result);
@@ -144,6 +150,8 @@ void TestSystemFileErrors::outOfMemory()
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 105)
+        QSKIP("this system does not enforce the address-space limit (qemu-user does not)");
     QCOMPARE(WEXITSTATUS(status), 0);
 }
 
