@@ -1,6 +1,6 @@
-# The tests, which BUILD_TESTING turns on: QtTest suites run by CTest (a platform's own version of
-# a suite in tests/posix/ or tests/windows/), draw-order's check, and on Windows the helpers of the
-# Wine check.
+# The tests, which BUILD_TESTING turns on: QtTest suites run by CTest (those of one platform alone
+# in tests/posix/ or tests/windows/), draw-order's check, and on Windows the helpers of the Wine
+# check.
 enable_testing()
 find_package(Qt6 REQUIRED COMPONENTS Test)
 function(namedraw_test name)
@@ -21,19 +21,24 @@ namedraw_test(tst_stringlist)
 namedraw_test(tst_linebox)
 namedraw_test(tst_namestext)
 namedraw_test(tst_codepages)
-namedraw_test(tst_legacycodepage)
 namedraw_test(tst_namesfile)
 namedraw_test(tst_fileerrors)
-namedraw_test(tst_systemfileerrors)
 namedraw_test(tst_drawing)
 namedraw_test(tst_fairness)
 namedraw_test(tst_window)
 namedraw_test(tst_badinput)
 namedraw_test(tst_load)
 if(WIN32)
+    # The table of code pages against Windows' own; a names file another program holds open; the
+    # program file's version and manifest.
+    namedraw_test(tst_windowscodepages)
+    namedraw_test(tst_heldfile)
     namedraw_test(tst_programfile)
-endif()
-if(NOT WIN32)
+else()
+    # The locale's code page as the environment names it; reads that fail for want of a resource
+    # (open files, permission, memory), each produced for real.
+    namedraw_test(tst_localecodepage)
+    namedraw_test(tst_resourcefailures)
     # ICU's data for Windows, checked against the converters where Linux's ICU can name them.
     namedraw_test(tst_icudata)
     target_link_libraries(tst_icudata PRIVATE ICU::uc)
@@ -43,7 +48,8 @@ endif()
 # The fuzz target's seed corpus, each input run once without libFuzzer.
 add_executable(names-replay tests/fuzz/NamesFuzz.cpp tests/fuzz/ReplayMain.cpp)
 target_link_libraries(names-replay PRIVATE drawing namedraw_warnings)
-if(NOT CMAKE_CROSSCOMPILING)
+# Under Wine, tests/windows/wine-check runs them; a build for arm64 runs them under qemu-user.
+if(NOT WIN32)
     add_test(NAME names-corpus COMMAND names-replay ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/corpus)
     add_test(NAME draw-order COMMAND tests/draw-order-check $<TARGET_FILE:draw-order>
              WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})

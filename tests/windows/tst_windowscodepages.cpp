@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-class TestLegacyCodePage : public QObject {
+class TestWindowsCodePages : public QObject {
     Q_OBJECT
 
 private slots:
@@ -14,7 +14,7 @@ private slots:
     void tableAgreesWithWindows();
 };
 
-void TestLegacyCodePage::tableAgreesWithWindows_data()
+void TestWindowsCodePages::tableAgreesWithWindows_data()
 {
     QTest::addColumn<QByteArray>("posixLocale");
     QTest::addColumn<QString>("windowsLocale");
@@ -63,7 +63,7 @@ void TestLegacyCodePage::tableAgreesWithWindows_data()
         QTest::newRow(posix) << QByteArray(posix) << QString::fromUtf16(windows);
 }
 
-void TestLegacyCodePage::tableAgreesWithWindows()
+void TestWindowsCodePages::tableAgreesWithWindows()
 {
     QFETCH(QByteArray, posixLocale);
     QFETCH(QString, windowsLocale);
@@ -76,5 +76,5 @@ void TestLegacyCodePage::tableAgreesWithWindows()
     QCOMPARE(CodePageOfLocale(posixLocale), codePage == 0 ? ChineseCodePage : int(codePage));
 }
 
-QTEST_GUILESS_MAIN(TestLegacyCodePage)
-#include "tst_legacycodepage.moc"
+QTEST_GUILESS_MAIN(TestWindowsCodePages)
+#include "tst_windowscodepages.moc"

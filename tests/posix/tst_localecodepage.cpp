@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestLegacyCodePage : public QObject {
+class TestLocaleCodePage : public QObject {
     Q_OBJECT
 
 private slots:
@@ -18,14 +18,14 @@ private:
     static void set(const char *variable, const QByteArray &value);
 };
 
-void TestLegacyCodePage::cleanup()
+void TestLocaleCodePage::cleanup()
 {
     for (const char *variable : {"LC_ALL", "LC_CTYPE", "LANG"})
         qunsetenv(variable);
 }
 
 // A null value unsets the variable; an empty one sets it empty.
-void TestLegacyCodePage::set(const char *variable, const QByteArray &value)
+void TestLocaleCodePage::set(const char *variable, const QByteArray &value)
 {
     if (value.isNull())
         qunsetenv(variable);
@@ -33,7 +33,7 @@ void TestLegacyCodePage::set(const char *variable, const QByteArray &value)
         qputenv(variable, value);
 }
 
-void TestLegacyCodePage::localeOfCharacterTypes_data()
+void TestLocaleCodePage::localeOfCharacterTypes_data()
 {
     QTest::addColumn<QByteArray>("lcAll");
     QTest::addColumn<QByteArray>("lcCtype");
@@ -54,7 +54,7 @@ void TestLegacyCodePage::localeOfCharacterTypes_data()
     QTest::newRow("a locale not installed here") << "el_GR.ISO-8859-7"_ba << unset << unset << 1253;
 }
 
-void TestLegacyCodePage::localeOfCharacterTypes()
+void TestLocaleCodePage::localeOfCharacterTypes()
 {
     QFETCH(QByteArray, lcAll);
     QFETCH(QByteArray, lcCtype);
@@ -66,5 +66,5 @@ void TestLegacyCodePage::localeOfCharacterTypes()
     QCOMPARE(LegacyCodePage(), codePage);
 }
 
-QTEST_GUILESS_MAIN(TestLegacyCodePage)
-#include "tst_legacycodepage.moc"
+QTEST_GUILESS_MAIN(TestLocaleCodePage)
+#include "tst_localecodepage.moc"

@@ -37,7 +37,7 @@ private:
 
 } // namespace
 
-class TestSystemFileErrors : public QObject {
+class TestHeldFile : public QObject {
     Q_OBJECT
 
 private slots:
@@ -49,13 +49,13 @@ private:
     std::unique_ptr<QTemporaryDir> FDir;
 };
 
-void TestSystemFileErrors::init()
+void TestHeldFile::init()
 {
     FDir = std::make_unique<QTemporaryDir>();
     QVERIFY(FDir->isValid());
 }
 
-void TestSystemFileErrors::heldOpenByOthers_data()
+void TestHeldFile::heldOpenByOthers_data()
 {
     QTest::addColumn<bool>("writing");
 
@@ -63,7 +63,7 @@ void TestSystemFileErrors::heldOpenByOthers_data()
     QTest::newRow("another program reading") << false;
 }
 
-void TestSystemFileErrors::heldOpenByOthers()
+void TestHeldFile::heldOpenByOthers()
 {
     // A writer that lets others do anything still keeps out a reader that shares only reading;
     // another reader does not.
@@ -84,5 +84,5 @@ void TestSystemFileErrors::heldOpenByOthers()
     QCOMPARE(names.lineList(), (QStringList{u"A"_s, u"B"_s}));
 }
 
-QTEST_GUILESS_MAIN(TestSystemFileErrors)
-#include "tst_systemfileerrors.moc"
+QTEST_GUILESS_MAIN(TestHeldFile)
+#include "tst_heldfile.moc"

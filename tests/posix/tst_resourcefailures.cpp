@@ -17,7 +17,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestSystemFileErrors : public QObject {
+class TestResourceFailures : public QObject {
     Q_OBJECT
 
 private slots:
@@ -30,13 +30,13 @@ private:
     std::unique_ptr<QTemporaryDir> FDir;
 };
 
-void TestSystemFileErrors::init()
+void TestResourceFailures::init()
 {
     FDir = std::make_unique<QTemporaryDir>();
     QVERIFY(FDir->isValid());
 }
 
-void TestSystemFileErrors::tooManyOpenFiles()
+void TestResourceFailures::tooManyOpenFiles()
 {
     const QString path = FDir->filePath(TDrawing::NamesFileName);
     QVERIFY(writeFile(path, "A\n"));
@@ -66,7 +66,7 @@ void TestSystemFileErrors::tooManyOpenFiles()
     QVERIFY2(tooMany.isEmpty(), qPrintable(tooMany));
 }
 
-void TestSystemFileErrors::unreadableFile()
+void TestResourceFailures::unreadableFile()
 {
     // Permissions bind every user but root; as root, the read is tried in a child process that
     // first becomes the unprivileged user "nobody".
@@ -109,7 +109,7 @@ static rlim_t addressSpace()
     return rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE));
 }
 
-void TestSystemFileErrors::outOfMemory()
+void TestResourceFailures::outOfMemory()
 {
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("AddressSanitizer needs more address space than the limit leaves");
@@ -155,5 +155,5 @@ void TestSystemFileErrors::outOfMemory()
     QCOMPARE(WEXITSTATUS(status), 0);
 }
 
-QTEST_GUILESS_MAIN(TestSystemFileErrors)
-#include "tst_systemfileerrors.moc"
+QTEST_GUILESS_MAIN(TestResourceFailures)
+#include "tst_resourcefailures.moc"
