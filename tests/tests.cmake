@@ -15,6 +15,11 @@ function(namedraw_test name)
     # A runtime folder of the build's own: without one, as under CI, Qt makes /tmp/runtime-USER.
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/runtime")
+    # A build for another architecture runs under qemu-user, several times slower: QtTest's
+    # watchdog, which ends a test function after 5 minutes, waits an hour there.
+    if(CMAKE_CROSSCOMPILING AND NOT WIN32)
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT QTEST_FUNCTION_TIMEOUT=3600000)
+    endif()
 endfunction()
 
 namedraw_test(tst_stringlist)
