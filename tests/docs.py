@@ -2,14 +2,21 @@
 """The documents against the code: tests/docs-check and tests/recipes-check run this.
 
 docs.py lists
-    Every list that a document marks (code pages, window languages, release files) against what
-    the code holds. Prints each difference and fails on any.
+    Every list that a document marks (code pages, error messages, window languages, spoken
+    notices, the zoom's limits, Qt's and ICU's versions, release files, presets) against what the
+    code holds. Prints each difference and fails on any.
 docs.py recipes [--list] [--only FILE:LINE] [--release]
     Runs every command block that a document marks as a recipe, as printed, and fails on a
     command block that has no mark. The blocks marked `windows` or `bench` need what only a
     release builds, or take its time: they run only with --release, and then alone.
 
-A list is marked by a line `<!-- list: NAME -->` (`.\\" list: NAME` in the manual page) before it.
+A list is marked by a line `<!-- list: NAME -->` before it: `.\\" list: NAME` in the manual page,
+`@list_NAME@` (spaces in NAME as underscores) in dist/windows/README.txt.in, whose marker CMake's
+configure_file turns into an empty line of the zip's README.txt, so it stands in place of one. A
+list runs to the first empty line after its mark (`.\\" end of list` in the manual page). The
+lists of the spoken notices, the zoom's limits and Qt's and ICU's versions may be marked more than
+once in a document (once for each language of it, say), and a document that should carry one but
+does not yet is named, without failing.
 A recipe is marked by a line `<!-- recipe: HOW -->` before its ```sh block; HOW is a comma-separated
 list of:
     run            run it in the checkout (the default)
@@ -29,10 +36,16 @@ list of:
                    that every command stands in FILE as a command of its own, or as the command
                    that `bounded SECONDS WHAT` or `.ci/run`'s `step SECONDS WHAT` runs
 
-What the code holds of the code pages and the error messages, `docs.py lists` asks the built
-program rather than read the source: `draw-order --facts` of the build folder that NAMEDRAW_BUILD
-names in the checkout, by default build (which script/test builds with the dev preset).
+What the code holds, `docs.py lists` asks the built programs rather than read the source:
+`draw-order --facts` (the code pages, the error messages, the Qt and ICU it runs on) and
+`namedraw-facts` (the zoom's limits, the spoken notices in each language) of the build folder that
+NAMEDRAW_BUILD names in the checkout, by default build (which script/test builds with the dev
+preset). A Windows build's programs (draw-order.exe) run under Wine, in the session that
+tests/docs-check opens for them. Qt's and ICU's versions are compared only where a document states
+them for the build checked: Windows for a Windows build, else the Debian release this runs on,
+whose Qt and ICU the build's programs run on.
 """
+import difflib
 import fcntl
 import json
 import os
@@ -49,6 +62,7 @@ ROOT = Path(__file__).resolve().parent.parent
 DOCS = ["README.md", "README.zh-CN.md", *sorted(str(p.relative_to(ROOT)) for p in
                                                  (ROOT / "doc").glob("*.md"))]
 MAN = "dist/linux/namedraw.1"
+ZIP_README = "dist/windows/README.txt.in"
 METAINFO = "dist/linux/io.github.namedraw.metainfo.xml"
 DESKTOP = "dist/linux/namedraw.desktop"
 # A locale key of the code's table: language, then a territory or a script modifier.
@@ -71,18 +85,40 @@ def read(path):
 # ---- What the code holds
 
 
+def windows_build():
+    """Whether the build checked is the Windows one: its programs are .exe files, run under Wine."""
+    return not (BUILD / "draw-order").is_file() and (BUILD / "draw-order.exe").is_file()
+
+
+def program_path(program):
+    return BUILD / (program + ".exe" if windows_build() else program)
+
+
 def facts(program, *arguments):
     """What a program of the build prints of the code: a fact a line, its fields split at tabs."""
-    path = BUILD / program
+    path = program_path(program)
     shown = os.path.relpath(path, ROOT)
     if not path.is_file():
         sys.exit(f"docs.py: {shown} is missing: build first (cmake --workflow --preset dev), or "
                  f"name a built folder in NAMEDRAW_BUILD")
-    result = subprocess.run([str(path), *arguments], capture_output=True, encoding="utf-8")
-    if result.returncode != 0:
-        sys.exit(f"docs.py: {shown} {' '.join(arguments)} ended with status {result.returncode}: "
-                 f"{result.stderr.strip()}")
-    return [line.split("\t") for line in result.stdout.splitlines()]
+    command = [str(path), *arguments]
+    if windows_build():
+        # Wine would otherwise make its prefix in the home folder.
+        if "WINEPREFIX" not in os.environ:
+            sys.exit(f"docs.py: {shown} is a Windows program: run tests/docs-check, which runs it "
+                     f"under Wine in a session of its own")
+        command = ["wine", *command]
+    # Into files, not pipes: the services Wine starts with a program keep its pipes open after it.
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        status = subprocess.run(command, stdout=out, stderr=err).returncode
+        out.seek(0)
+        err.seek(0)
+        printed, said = out.read().decode("utf-8"), err.read().decode("utf-8", "replace")
+    if status != 0:
+        sys.exit(f"docs.py: {shown} {' '.join(arguments)} ended with status {status}: "
+                 f"{said.strip()}")
+    # A Windows program ends its lines with CR LF.
+    return [line.rstrip("\r").split("\t") for line in printed.splitlines()]
 
 
 def core_facts():
@@ -94,10 +130,40 @@ def core_facts():
     decoded = {int(f[1]) for f in core if f[0] == "code-page"}
     default = {int(f[1]) for f in core if f[0] == "locale-default"}
     messages = {f[2] for f in core if f[0] == "message"}
-    if not pairs or not decoded or len(default) != 1 or not messages:
-        sys.exit(f"docs.py: {os.path.relpath(BUILD, ROOT)}/draw-order --facts names no locale, "
-                 f"code page, default or message")
-    return pairs, decoded, default, messages
+    versions = {f[0]: f[1] for f in core if f[0] in ("qt", "icu")}
+    if not pairs or not decoded or len(default) != 1 or not messages or len(versions) != 2:
+        sys.exit(f"docs.py: {os.path.relpath(program_path('draw-order'), ROOT)} --facts names no "
+                 f"locale, code page, default, message, or Qt's or ICU's version")
+    return pairs, decoded, default, messages, versions
+
+
+def window_facts():
+    """What the window holds: the zoom's smallest and largest factor, and in each language the
+    spoken notices, by what they are for: "empty" (an empty name revealed), "last" (NAME revealed
+    last), "draw-N" (a new draw of N names)."""
+    window = facts("namedraw-facts")
+    zooms = {f[1]: float(f[2]) for f in window if f[0] == "zoom"}
+    spoken = {}
+    for _, language, what, text in (f for f in window if f[0] == "spoken"):
+        spoken.setdefault(language, {})[what] = text
+    if "smallest" not in zooms or "largest" not in zooms or "en" not in spoken:
+        sys.exit(f"docs.py: {os.path.relpath(program_path('namedraw-facts'), ROOT)} names no "
+                 f"smallest or largest zoom, or no English spoken notice")
+    return (zooms["smallest"], zooms["largest"]), spoken
+
+
+def checked_build():
+    """The build whose Qt and ICU the facts report, as the documents name it: Windows, or the
+    Debian release this runs on (the programs run on its Qt and ICU); None on another system."""
+    if windows_build():
+        return "Windows"
+    release = {}
+    for line in Path("/etc/os-release").read_text(encoding="utf-8").splitlines():
+        key, _, value = line.partition("=")
+        release[key] = value.strip('"')
+    if release.get("ID") == "debian" and release.get("VERSION_ID"):
+        return "Debian " + release["VERSION_ID"]
+    return None
 
 
 def window_languages_of_code():
@@ -106,50 +172,63 @@ def window_languages_of_code():
 
 
 def release_files_of_code():
-    """The file names a release makes, from the versions and the scripts that make them."""
+    """The files a release holds, as script/release names them (--files), which its builder
+    checks it made."""
     project = re.search(r"^project\(namedraw VERSION ([0-9.]+)", read("CMakeLists.txt"), re.M)
     version = project.group(1)
     changelog = re.match(r"namedraw \(([^)]+)\)", read("debian/changelog"))
     debian_version = changelog.group(1)
     if debian_version.split("-")[0] != version:
         fail(f"debian/changelog: version {debian_version} is not of {version} (CMakeLists.txt)")
-    # script/package names the package of a release namedraw_VERSION~debNN_ARCH.deb, ARCH the
-    # architecture it is built for, here the machine's own; its opening lines say on which
-    # releases it runs.
-    package = read("script/package")
-    if "namedraw_${version}~deb${release}_$(dpkg-architecture -qDEB_HOST_ARCH).deb" not in package:
-        fail("script/package: the package's name is not namedraw_VERSION~debNN_ARCH.deb")
-    arch = subprocess.run(["dpkg", "--print-architecture"], capture_output=True, text=True,
-                          check=True).stdout.strip()
-    heading = package.split("\nset -euo pipefail")[0]
-    releases = sorted(set(re.findall(r"\bDebian (1[0-9])\b", heading)))
-    if not releases:
-        fail("script/package: its opening lines name no release it builds for (Debian NN)")
-    files = {f"namedraw_{debian_version}~deb{r}_{arch}.deb" for r in releases}
+    listed = subprocess.run([str(ROOT / "script/release"), "--files"], capture_output=True,
+                            text=True)
+    if listed.returncode != 0 or not listed.stdout.strip():
+        sys.exit(f"docs.py: script/release --files ended with status {listed.returncode}: "
+                 f"{listed.stderr.strip()}")
+    files = set(listed.stdout.split())
+    # The zip that CPack makes is the one the release names.
     zip_name = re.search(r"CPACK_PACKAGE_FILE_NAME (\S+)\)", read("dist/windows/windows.cmake"))
-    files.add(zip_name.group(1).replace("${PROJECT_VERSION}", version) + ".zip")
-    if "SHA256SUMS" in read("script/release"):
-        files.add("SHA256SUMS")
+    made = zip_name.group(1).replace("${PROJECT_VERSION}", version) + ".zip"
+    if made not in files:
+        fail(f"dist/windows/windows.cmake: CPack makes {made}, which script/release --files does "
+             f"not name")
     return files
 
 
 # ---- What the documents say
 
 
-def marked(path, name):
-    """The lines of the list marked NAME in a document, up to the first empty line after it."""
+def mark_of(path, name):
+    """The line that marks the list NAME in a document, as its kind of file writes it."""
+    if path.endswith(".1"):
+        return '.\\" list: ' + name
+    if path.endswith(".txt.in"):
+        return "@list_" + name.replace(" ", "_") + "@"
+    return "<!-- list: " + name + " -->"
+
+
+def marked_lists(path, name):
+    """The lines of each list marked NAME in a document, each up to the first empty line after
+    its mark (or the manual page's end mark)."""
     lines = read(path).splitlines()
-    marks = ("<!-- list: " + name + " -->", '.\\" list: ' + name)
-    starts = [i for i, line in enumerate(lines) if line.strip() in marks]
-    if len(starts) != 1:
-        fail(f"{path}: {len(starts)} lists marked '{name}', where there must be one")
+    bodies = []
+    for start in (i for i, line in enumerate(lines) if line.strip() == mark_of(path, name)):
+        body = []
+        for line in lines[start + 1:]:
+            if not line.strip() or line.startswith('.\\" end of list'):
+                break
+            body.append(line)
+        bodies.append(body)
+    return bodies
+
+
+def marked(path, name):
+    """The lines of the one list marked NAME in a document."""
+    bodies = marked_lists(path, name)
+    if len(bodies) != 1:
+        fail(f"{path}: {len(bodies)} lists marked '{name}', where there must be one")
         return []
-    body = []
-    for line in lines[starts[0] + 1:]:
-        if not line.strip() or line.startswith('.\\" end of list'):
-            break
-        body.append(line)
-    return body
+    return bodies[0]
 
 
 def keys_in(text, roff):
@@ -200,6 +279,89 @@ def window_languages_in(path):
     return keys_in(" ".join(marked(path, "window languages")), path.endswith(".1"))
 
 
+def spoken_in(path, lines):
+    """The notices a list quotes (between straight double quotes, “ and ”, or 「 and 」), each with
+    the language of the locale key written last before it (in backquotes; in parentheses in the
+    manual page and the zip's readme), or None before any."""
+    bracketed = path.endswith((".1", ".txt.in"))
+    key = r"\(([^()]*)\)" if bracketed else r"`([^`]+)`"
+    language, found = None, []
+    for m in re.finditer(key + r'|"([^"]+)"|“([^”]+)”|「([^」]+)」', " ".join(lines)):
+        if m.group(1) is not None:
+            keys = [w for w in re.split(r"[,\s]+", m.group(1)) if KEY.fullmatch(w)]
+            language = keys[-1] if keys else language
+        else:
+            found.append((language, next(q for q in m.groups()[1:] if q)))
+    return found
+
+
+def squeezed(text):
+    """A text as a reader sees it across a folded line: each run of white space one space, and
+    none where it touches a character of a language written without spaces (CJK, and the full
+    width punctuation that goes with it)."""
+    return re.sub(r"\s+", lambda m: "" if any(
+        ord(c) >= 0x2E80 for c in m.string[max(m.start() - 1, 0):m.end() + 1]) else " ",
+                  text.strip())
+
+
+def spoken_forms(notices):
+    """Each way a document may quote a language's spoken notices, with what each is for: the text
+    of an empty name; the last name's, whole with NAME, or the words it adds after the name; a new
+    draw's, its count written as N."""
+    forms = {}
+    for what, text in sorted(notices.items()):
+        forms.setdefault(squeezed(re.sub(r"[0-9]+", "N", text)), what)
+        if what == "last" and text.startswith("NAME"):
+            forms.setdefault(squeezed(text.removeprefix("NAME").lstrip(" .,:;。，：、")), what)
+    return forms
+
+
+# How the documents write a zoom's factor, in words and figures, in English and Chinese.
+NUMBER_WORDS = {w: n for n, w in enumerate(
+    "zero one two three four five six seven eight nine ten eleven twelve".split())}
+CHINESE_NUMBERS = {"两": 2, **{c: n for n, c in enumerate("零一二三四五六七八九十")}}
+ZOOM_WORDS = [
+    (r"(?<![A-Za-z])half(?![A-Za-z])|一半", lambda m: 0.5),
+    (r"(?<![A-Za-z])a quarter(?![A-Za-z])|四分之一", lambda m: 0.25),
+    (r"(?<![A-Za-z])a third(?![A-Za-z])|三分之一", lambda m: 1 / 3),
+    (r"(?<![A-Za-z])twice(?![A-Za-z])", lambda m: 2.0),
+    (r"(?<![A-Za-z0-9.])([0-9]+(?:\.[0-9]+)?|" + "|".join(NUMBER_WORDS) + r") times(?![A-Za-z])",
+     lambda m: float(NUMBER_WORDS.get(m.group(1), m.group(1)))),
+    (r"([0-9]+(?:\.[0-9]+)?|[两二三四五六七八九十])\s*倍",
+     lambda m: float(CHINESE_NUMBERS.get(m.group(1), m.group(1)))),
+    (r"(?<![0-9.])([0-9]+(?:\.[0-9]+)?)\s*%", lambda m: float(m.group(1)) / 100),
+]
+
+
+def zooms_in(lines):
+    """The zoom factors a list states, in words (half, ten times, 一半, 十倍) or figures (50 %)."""
+    text = " ".join(lines)
+    return {round(convert(m), 4) for pattern, convert in ZOOM_WORDS
+            for m in re.finditer(pattern, text)}
+
+
+# A build a document names, then Qt's or ICU's version it states for the build named last.
+VERSION_WORDS = re.compile(r"(?<![A-Za-z])(?:Debian (1[0-9])(?![0-9])|(Windows)(?![A-Za-z])|"
+                           r"(Qt|ICU) ([0-9]+(?:\.[0-9]+)*)(?![0-9]))")
+
+
+def versions_in(path, lines):
+    """What a list states of Qt's and ICU's versions: (build, library, version), the build being
+    the one named last before the version (Debian NN or Windows)."""
+    stated, build = [], None
+    for m in VERSION_WORDS.finditer(" ".join(lines)):
+        if m.group(1):
+            build = "Debian " + m.group(1)
+        elif m.group(2):
+            build = "Windows"
+        elif build is None:
+            fail(f"{path}: states {m.group(3)} {m.group(4)} before it names a build "
+                 f"(Debian NN or Windows) that it is of")
+        else:
+            stated.append((build, m.group(3), m.group(4)))
+    return stated
+
+
 def release_files_in(path):
     return {m.group(1) for line in marked(path, "release files")
             if (m := re.match(r"\s*[-*] `([^`]+)`", line))}
@@ -218,8 +380,111 @@ def compare(what, path, documented, actual):
         print(f"ok   {path}: {len(actual)} {what}")
 
 
+def compare_spoken(path, lists, spoken):
+    """Every notice a list quotes is one the program speaks: in the language of the locale key
+    named last before it, or before any, in one of its languages."""
+    forms = {language: spoken_forms(notices) for language, notices in spoken.items()}
+    said, failed = set(), len(failures)
+    for lines in lists:
+        quotes = spoken_in(path, lines)
+        if not quotes:
+            fail(f"{path}: a list of spoken notices that quotes none")
+        for key, quote in quotes:
+            form = squeezed(re.sub(r"[0-9]+", "N", quote))
+            languages = [language for language in sorted(forms)
+                         if key is None or language == key or language.split("_")[0] == key]
+            if not languages:
+                fail(f"{path}: quotes spoken notices of `{key}`, a language the program has no "
+                     f"words in ({', '.join(sorted(forms))})")
+                continue
+            heard = [(language, forms[language][form]) for language in languages
+                     if form in forms[language]]
+            if heard:
+                said.update(heard[:1])
+                continue
+            # The language to show the notices of: the key's, or the one with the notice most
+            # like the quote.
+            shown = max(languages, key=lambda language: max(
+                difflib.SequenceMatcher(None, quote, text).ratio()
+                for text in spoken[language].values()))
+            order = {"empty": 0, "last": 1}
+            texts = ", ".join(f'"{spoken[shown][w]}"'
+                              for w in sorted(spoken[shown], key=lambda w: (order.get(w, 2), w)))
+            fail(f'{path}: quotes "{quote}" as a spoken notice'
+                 f"{f' in `{key}`' if key else ''}, which the program never says (in `{shown}` "
+                 f"it says {texts})")
+    if said and len(failures) == failed:
+        print(f"ok   {path}: {len(said)} spoken notices, as the program says them "
+              f"({', '.join(sorted({language for language, _ in said}))})")
+
+
+def compare_zoom(path, lists, limits):
+    """The smallest and largest zoom that a list states are the program's, and it states no
+    other."""
+    stated = set().union(*(zooms_in(lines) for lines in lists))
+    actual = {round(limit, 4) for limit in limits}
+    if not stated:
+        fail(f"{path}: a list of the zoom's limits that states none in words docs.py reads "
+             f"(half, twice, N times, N %, 一半, N倍)")
+    elif stated != actual:
+        fail(f"{path}: the zoom goes from {limits[0]:g} to {limits[1]:g} times the design's size; "
+             f"the list says {', '.join(f'{z:g}' for z in sorted(stated))}")
+    else:
+        print(f"ok   {path}: the zoom from {limits[0]:g} to {limits[1]:g} times the design's size")
+
+
+def compare_versions(path, lists, versions):
+    """The Qt and ICU that a list states for the build checked are those its programs run on,
+    each as far as the list gives it (Qt 6.4 is any 6.4.x); what it states of another build is for
+    a check of that build."""
+    build = checked_build()
+    running = {"Qt": versions["qt"], "ICU": versions["icu"]}
+    stated = [statement for lines in lists for statement in versions_in(path, lines)]
+    if not stated:
+        fail(f"{path}: a list of Qt's and ICU's versions that states none (Qt X.Y, ICU N, each "
+             f"after the build it is of: Debian NN or Windows)")
+        return
+    mine = [(library, version) for of, library, version in stated if of == build]
+    for library, version in mine:
+        if running[library].split(".")[:len(version.split("."))] != version.split("."):
+            fail(f"{path}: states {library} {version} for {build}; "
+                 f"{os.path.relpath(program_path('draw-order'), ROOT)} runs on "
+                 f"{library} {running[library]}")
+    others = sorted({of for of, _, _ in stated if of != build})
+    if mine:
+        said = " and ".join(f"{library} {version}"
+                            for library, version in sorted(set(mine), reverse=True))
+        print(f"ok   {path}: {said} for {build}, as its build runs on "
+              f"(Qt {running['Qt']}, ICU {running['ICU']})")
+    if others:
+        print(f"skip {path}: Qt and ICU of {', '.join(others)}, for a check of that build "
+              f"(this one is of {build or 'no build a document names'})")
+
+
+# The lists that may stand more than once in a document, and the documents that state them: a
+# document that carries none yet is named, without failing.
+STATED = {
+    "spoken": ["README.md", "README.zh-CN.md", ZIP_README, MAN],
+    "zoom": ["README.md", "README.zh-CN.md", ZIP_README, MAN],
+    "versions": ["README.md", "README.zh-CN.md", "doc/building.md", "doc/testing.md"],
+}
+
+STATED_WHAT = {"spoken": "spoken notices", "zoom": "zoom's limits",
+               "versions": "Qt's and ICU's versions"}
+
+
+def check_stated(name, compare_with, fact):
+    for path in STATED[name]:
+        lists = marked_lists(path, name)
+        if lists:
+            compare_with(path, lists, fact)
+        else:
+            print(f"note {path}: carries no list marked `{mark_of(path, name)}` yet, so its "
+                  f"{STATED_WHAT[name]} are not compared")
+
+
 def check_lists():
-    pairs, decoded, default, messages = core_facts()
+    pairs, decoded, default, messages, versions = core_facts()
     # A locale the table lacks reads GB18030, as 936.
     table_pages = {cp for _, cp in pairs} | default
     if table_pages != decoded:
@@ -241,11 +506,19 @@ def check_lists():
     comments = set(re.findall(r"^Comment\[([^]]+)\]=", read(DESKTOP), re.M))
     compare("window languages (translated comments)", DESKTOP, comments, languages - {"en"})
 
+    limits, spoken = window_facts()
+    check_stated("spoken", compare_spoken, spoken)
+    check_stated("zoom", compare_zoom, limits)
+    check_stated("versions", compare_versions, versions)
+
     files = release_files_of_code()
+    # The READMEs list what a user takes: the packages, the zip and SHA256SUMS; the .buildinfo
+    # beside each they name as such.
     for path in ("README.md", "README.zh-CN.md"):
-        compare("release files", path, release_files_in(path), files)
+        compare("release files", path, release_files_in(path),
+                {f for f in files if not f.endswith(".buildinfo")})
     # Wherever else a document names a file of a release, it is one of them.
-    named = re.compile(r"namedraw[-_][0-9][^\s`'\"*)<>，。、）]*\.(?:deb|zip)")
+    named = re.compile(r"namedraw[-_][0-9][^\s`'\"*)<>，。、）]*\.(?:deb|zip|buildinfo)")
     for path in [*DOCS, MAN, "dist/windows/README.txt.in"]:
         for number, line in enumerate(read(path).splitlines(), 1):
             for name in named.findall(line):
