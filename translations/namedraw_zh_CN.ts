@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The list to draw from, one name a line. Edit it freely; a new draw takes it as it then stands.</source>
-        <translation>抽取用的名单，每行一个名字。可随意修改；重来时按当时的名单抽取。</translation>
+        <translation>要抽的名单，每行一个名字。可以随意修改；点“重来”时按当时的名单重新抽签。</translation>
     </message>
     <message>
         <source>Next name</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Reveals the next name of the draw at the end of the drawn names.</source>
-        <translation>把本轮抽签的下一个名字添到已抽出的名字之后。</translation>
+        <translation>从这次抽签里抽出下一个名字，添到已抽出的名字后面。</translation>
     </message>
     <message>
         <source>Drawn names</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Empties the drawn names and draws a new order from the names list.</source>
-        <translation>清空已抽出的名字，并从名单中重新抽取顺序。</translation>
+        <translation>清空已抽出的名字，按名单重新抽签。</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The list to draw from, one name a line. Edit it freely; a new draw takes it as it then stands.</source>
-        <translation>抽籤用的名單，每行一個名字。可隨意修改；重來時按當時的名單抽籤。</translation>
+        <translation>要抽的名單，每行一個名字。可以隨意修改；按「重来」時依當時的名單重新抽籤。</translation>
     </message>
     <message>
         <source>Next name</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Reveals the next name of the draw at the end of the drawn names.</source>
-        <translation>把本輪抽籤的下一個名字加到已抽出的名字之後。</translation>
+        <translation>從這次抽籤裡抽出下一個名字，加到已抽出的名字之後。</translation>
     </message>
     <message>
         <source>Drawn names</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Empties the drawn names and draws a new order from the names list.</source>
-        <translation>清空已抽出的名字，並從名單中重新抽出順序。</translation>
+        <translation>清空已抽出的名字，依名單重新抽籤。</translation>
     </message>
 </context>
 <context>
