@@ -3,7 +3,9 @@
 the full licence texts of each part, taken from the sources that were built. The third-party code
 in Qt is listed from the attribution files of Qt's source (qt_attribution.json), keeping those
 whose files the compiler read while building Qt's libraries (the list script/windows keeps beside
-Qt); the source packages' versions are the build root's.
+Qt). The source versions are those of what was built: Qt's from its source's debian/changelog, ICU's
+from the name script/windows gives its prefix (icu-VERSION-COMPILER-KEY), the compiler's and the
+MinGW-w64 runtime's from the build root's installed packages.
 
 notices.py OUT QT-SOURCE COMPILED-FILES ICU-LICENSE NAMEDRAW-VERSION COMMIT
 """
@@ -22,9 +24,25 @@ shutil.rmtree(licenses, ignore_errors=True)
 os.makedirs(licenses)
 
 
-def source_version(binary):
-    return subprocess.run(["dpkg-query", "-W", "-f=${source:Package} ${source:Version}", binary],
+def installed(binary, fields="${source:Package} ${source:Version}"):
+    return subprocess.run(["dpkg-query", "-W", "-f=" + fields, binary],
                           check=True, capture_output=True, text=True).stdout
+
+
+def changelog(field):
+    return subprocess.run(["dpkg-parsechangelog", "-l", os.path.join(qt_source, "debian/changelog"),
+                           "-S", field], check=True, capture_output=True, text=True).stdout.strip()
+
+
+def icu_source_version():
+    """ICU's Debian source version, from its prefix's name: icu-VERSION-COMPILER-KEY, COMPILER the
+    installed version of the compiler that built it, KEY twelve hexadecimal digits."""
+    name = os.path.basename(os.path.dirname(os.path.abspath(icu_license)))
+    compiler = installed("g++-mingw-w64-x86-64-posix", "${Version}")
+    m = re.fullmatch(r"icu-(.+)-" + re.escape(compiler) + r"-[0-9a-f]{12}", name)
+    if not m:
+        sys.exit(f"notices.py: the ICU prefix {name} is not icu-VERSION-{compiler}-KEY")
+    return "icu " + m.group(1)
 
 
 def copy(path, name):
@@ -68,10 +86,10 @@ def as_list(value):
     return [value] if isinstance(value, str) else list(value or [])
 
 
-qt_version = source_version("qt6-base-dev")
-icu_version = source_version("libicu-dev")
-gcc_version = source_version("gcc-mingw-w64-x86-64-posix-runtime")
-mingw_version = source_version("mingw-w64-x86-64-dev")
+qt_version = changelog("Source") + " " + changelog("Version")
+icu_version = icu_source_version()
+gcc_version = installed("gcc-mingw-w64-x86-64-posix-runtime")
+mingw_version = installed("mingw-w64-x86-64-dev")
 doc = "/usr/share/doc"
 
 parts = [
@@ -121,17 +139,32 @@ lines += [
     "",
     *(f"    {v}" for v in (qt_version, icu_version, gcc_version, mingw_version)),
     "",
-    "  Each can be fetched on Debian with `apt-get source NAME=VERSION`.",
+    "  While Debian 13 offers these versions, `apt-get source NAME=VERSION` fetches each of them",
+    "  on a Debian system with deb-src lines in its apt sources. Debian's archive of every version",
+    "  it has published keeps them after that: https://snapshot.debian.org/package/NAME/VERSION/",
+    "  lists the files of each.",
     "",
     "  namedraw's source has no public address yet: ask whoever gave you this program for",
     "  namedraw's source at the commit above.",
     "",
     "  To rebuild namedraw.exe, run script/windows in a checkout of namedraw at that commit, on",
-    "  Debian 12 or later. It makes the Debian 13 root with mmdebstrap, fetches the Qt and ICU",
-    "  sources there, builds them as dist/windows/qt-options and dist/windows/icu-options say, and",
-    "  links namedraw.exe against them. To link it against a changed Qt, change the Qt source that",
-    "  script/windows unpacked in its cache, under namedraw/src/ in ${XDG_CACHE_HOME:-~/.cache},",
-    "  remove the Qt it built there (namedraw/qt-*), and run it again.",
+    "  Debian 12. It installs what it needs with apt, makes the Debian 13 root with mmdebstrap,",
+    "  and builds Qt and ICU there as dist/windows/qt-options and dist/windows/icu-options say,",
+    "  then links namedraw.exe against them. It builds them from the source versions that Debian",
+    "  13 offers on the day it runs, fetched with `apt-get source` from the Debian mirrors the",
+    "  machine's apt uses, and removes the sources and builds of other versions from its cache. So",
+    "  it rebuilds namedraw.exe from the versions above only while Debian 13 offers them; after",
+    "  that it builds from the newer ones. The compiler, the MinGW-w64 runtime and Qt's moc, rcc",
+    "  and uic are those installed in the root, which it makes from what Debian 13 offers the day",
+    "  it makes it: where the root's Qt is of another version than the Qt source, script/windows",
+    "  only says so. To build from the versions above once Debian 13 offers newer ones, fetch",
+    "  them from snapshot.debian.org and build them by hand as script/windows does: it does not",
+    "  fetch from there.",
+    "",
+    "  To link namedraw.exe against a changed Qt, change the Qt source that script/windows",
+    "  unpacked in its cache (namedraw/src/qt6-base-VERSION/ in ${XDG_CACHE_HOME:-~/.cache}),",
+    "  remove the Qt it built there (namedraw/qt-*), and run it again while Debian 13 still offers",
+    "  that version: for another version it fetches that one's source and removes the changed one.",
 ]
 with open(os.path.join(out, "NOTICE.txt"), "w", encoding="utf-8", newline="\r\n") as f:
     f.write("\n".join(lines) + "\n")
