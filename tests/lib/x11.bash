@@ -2,7 +2,7 @@
 # Usage: source "$root/tests/lib/x11.bash"   (after script/lib.bash)
 # - start_xvfb SCRATCH: an X server of the check's own on a free display, DISPLAY exported; its
 #   screen stays readable as an XWD image in SCRATCH/Xvfb_screen0
-# - window TITLE: the id of the window titled TITLE, once it shows
+# - window TITLE: the id of the window titled TITLE, once it shows; gone TITLE: once none shows
 # - design_from CMD...: the command that prints the design of the program checked
 # - design_centre CONTROL, click WINDOW CONTROL: a control of the design, and a click on it
 # - copied KEYS...: what KEYS copy, through the clipboard
@@ -55,6 +55,17 @@ start_xvfb() { # SCRATCH
 window() { # TITLE
     for _ in $(seq 600); do
         xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep . && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to 30 s until no window titled TITLE shows: the window of a program that was ended
+# can stay mapped a moment after its process is gone, and a search would find it instead of the
+# next start's (seen under Wine on a loaded machine: a click on it failed with BadWindow).
+gone() { # TITLE
+    for _ in $(seq 300); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
         sleep 0.1
     done
     return 1
