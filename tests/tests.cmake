@@ -9,7 +9,7 @@ function(namedraw_test name)
     else()
         qt_add_executable(${name} tests/${name}.cpp)
     endif()
-    target_include_directories(${name} PRIVATE tests tests/${NAMEDRAW_PLATFORM})
+    target_include_directories(${name} PRIVATE tests/support tests/${NAMEDRAW_PLATFORM})
     target_link_libraries(${name} PRIVATE drawing Qt6::Test namedraw_warnings)
     add_test(NAME ${name} COMMAND ${name})
     # A runtime folder of the build's own: without one, as under CI, Qt makes /tmp/runtime-USER.
@@ -56,7 +56,7 @@ target_link_libraries(names-replay PRIVATE drawing namedraw_warnings)
 # Under Wine, tests/windows/wine-check runs them; a build for arm64 runs them under qemu-user.
 if(NOT WIN32)
     add_test(NAME names-corpus COMMAND names-replay ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/corpus)
-    add_test(NAME draw-order COMMAND tests/draw-order-check $<TARGET_FILE:draw-order>
+    add_test(NAME draw-order COMMAND tests/checks/draw-order-check $<TARGET_FILE:draw-order>
              WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
 endif()
 target_link_libraries(tst_codepages PRIVATE ICU::uc)

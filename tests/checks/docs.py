@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The documents against the code: tests/docs-check and tests/recipes-check run this.
+"""The documents against the code: tests/checks/docs-check and tests/checks/recipes-check run this.
 
 docs.py lists
     Every list that a document marks (code pages, error messages, window languages, spoken
@@ -41,7 +41,7 @@ What the code holds, `docs.py lists` asks the built programs rather than read th
 `namedraw-facts` (the zoom's limits, the spoken notices in each language) of the build folder that
 NAMEDRAW_BUILD names in the checkout, by default build (which script/test builds with the dev
 preset). A Windows build's programs (draw-order.exe) run under Wine, in the session that
-tests/docs-check opens for them. Qt's and ICU's versions are compared only where a document states
+tests/checks/docs-check opens for them. Qt's and ICU's versions are compared only where a document states
 them for the build checked: Windows for a Windows build, else the Debian release this runs on,
 whose Qt and ICU the build's programs run on.
 """
@@ -58,7 +58,7 @@ import tempfile
 import time
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
+ROOT = Path(__file__).resolve().parents[2]
 DOCS = ["README.md", "README.zh-CN.md", *sorted(str(p.relative_to(ROOT)) for p in
                                                  (ROOT / "doc").glob("*.md"))]
 MAN = "dist/linux/namedraw.1"
@@ -105,7 +105,7 @@ def facts(program, *arguments):
     if windows_build():
         # Wine would otherwise make its prefix in the home folder.
         if "WINEPREFIX" not in os.environ:
-            sys.exit(f"docs.py: {shown} is a Windows program: run tests/docs-check, which runs it "
+            sys.exit(f"docs.py: {shown} is a Windows program: run tests/checks/docs-check, which runs it "
                      f"under Wine in a session of its own")
         command = ["wine", *command]
     # Into files, not pipes: the services Wine starts with a program keep its pipes open after it.
