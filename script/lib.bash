@@ -28,12 +28,12 @@ trap 'lib_failed=$?; [[ $- != *e* ]] ||
 
 # The commit's time for every file a build makes; UTC, since a zip keeps local times; modes that
 # do not follow the caller's umask. rcc keeps a time for each resource, which namedraw never
-# reads: Qt 6.4's rcc takes one fixed time from the override, Qt 6.8's takes SOURCE_DATE_EPOCH.
+# reads: the rcc of Qt 6.4 and of Qt 6.8 both take it from SOURCE_DATE_EPOCH.
 reproducible_env() {
     if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
         SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
     fi
-    export SOURCE_DATE_EPOCH TZ=UTC QT_RCC_SOURCE_DATE_OVERRIDE=1
+    export SOURCE_DATE_EPOCH TZ=UTC
     umask 022
 }
 
