@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The list to draw from, one name a line. Edit it freely; a new draw takes it as it then stands.</source>
-        <translation>要抽的名单，每行一个名字。可以随意修改；点“重来”时按当时的名单重新抽签。</translation>
+        <translation>要抽的名单，每行一个名字。也可以在这里打字或修改；点“重来”时按当时的名单重新抽签。</translation>
     </message>
     <message>
         <source>Next name</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Reveals the next name of the draw at the end of the drawn names.</source>
-        <translation>从这次抽签里抽出下一个名字，添到已抽出的名字后面。</translation>
+        <translation>抽出下一个名字，接在已抽出的名字后面。</translation>
     </message>
     <message>
         <source>Drawn names</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>The names revealed so far, in the order drawn. Editable.</source>
-        <translation>到目前为止抽出的名字，按抽出的顺序排列。可以编辑。</translation>
+        <translation>到目前为止抽出的名字，按抽出的顺序排列。也可以在这里打字或修改。</translation>
     </message>
     <message>
         <source>Draw again</source>

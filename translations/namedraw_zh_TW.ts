@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The list to draw from, one name a line. Edit it freely; a new draw takes it as it then stands.</source>
-        <translation>要抽的名單，每行一個名字。可以隨意修改；按「重来」時依當時的名單重新抽籤。</translation>
+        <translation>要抽的名單，每行一個名字。也可以在這裡打字或修改；按「重来」時依當時的名單重新抽籤。</translation>
     </message>
     <message>
         <source>Next name</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Reveals the next name of the draw at the end of the drawn names.</source>
-        <translation>從這次抽籤裡抽出下一個名字，加到已抽出的名字之後。</translation>
+        <translation>抽出下一個名字，接在已抽出的名字後面。</translation>
     </message>
     <message>
         <source>Drawn names</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>The names revealed so far, in the order drawn. Editable.</source>
-        <translation>到目前為止抽出的名字，按抽出的順序排列。可以編輯。</translation>
+        <translation>到目前為止抽出的名字，依抽出的順序排列。也可以在這裡打字或修改。</translation>
     </message>
     <message>
         <source>Draw again</source>
