@@ -33,14 +33,18 @@ list of:
                    runs them on a small size, only to see that each gives its figures; run only
                    with --release
     step FILE      FILE runs each of its commands as printed (script/test and CI run them): checks
-                   that every command stands in FILE as a command of its own, or as the command
-                   that `bounded SECONDS WHAT` or `.ci/run`'s `step SECONDS WHAT` runs
+                   that every command stands in FILE, outside its comments, as a command of its
+                   own, or as the command that `bounded SECONDS WHAT`, or `.ci/run`'s
+                   `step SECONDS WHAT` and `beside SECONDS WHAT`, runs
 
-What the code holds, `docs.py lists` asks the built programs rather than read the source:
+What the code does, `docs.py lists` asks the built programs rather than read the source:
 `draw-order --facts` (the code pages, the error messages, the Qt and ICU it runs on) and
 `namedraw-facts` (the zoom's limits, the spoken notices in each language) of the build folder that
 NAMEDRAW_BUILD names in the checkout, by default build (which script/test builds with the dev
-preset). A Windows build's programs (draw-order.exe) run under Wine, in the session that
+preset). The rest it reads from the files that define it: the window's languages from
+translations/namedraw_*.ts, the release's files from `script/release --files`, the zip's name from
+dist/windows/windows.cmake, the version from CMakeLists.txt and debian/changelog, the presets from
+CMakePresets.json. A Windows build's programs (draw-order.exe) run under Wine, in the session that
 tests/checks/docs-check opens for them. Qt's and ICU's versions are compared only where a document states
 them for the build checked: Windows for a Windows build, else the Debian release this runs on,
 whose Qt and ICU the build's programs run on.
@@ -620,8 +624,13 @@ def recipes():
 
 def commands_of(recipe):
     """The commands of a block, without comments and joined across continued lines."""
+    return shell_commands(recipe.commands)
+
+
+def shell_commands(lines):
+    """The commands of shell lines, without comments and joined across continued lines."""
     commands, current = [], ""
-    for line in recipe.commands:
+    for line in lines:
         current += line.rstrip()
         if current.endswith("\\"):
             current = current[:-1] + " "
@@ -634,11 +643,19 @@ def commands_of(recipe):
 
 
 def strip_comment(line):
-    quoted = False
+    """A shell line without its comment: from a `#` that begins a word outside quotes. Each line
+    is read on its own, as if no quote were open at its start."""
+    quote, escaped = None, False
     for i, c in enumerate(line):
-        if c in "'\"":
-            quoted = not quoted
-        elif c == "#" and not quoted and (i == 0 or line[i - 1].isspace()):
+        if escaped:
+            escaped = False
+        elif c == "\\" and quote != "'":
+            escaped = True
+        elif quote:
+            quote = None if c == quote else quote
+        elif c in "'\"":
+            quote = c
+        elif c == "#" and (i == 0 or line[i - 1].isspace()):
             return line[:i]
     return line
 
@@ -665,15 +682,18 @@ def block_script(recipe):
 
 def run_step(recipe):
     file = recipe.how["step"]
-    text = read(file)
+    # The file's commands, a line each: its comments, which may name a command they do not run,
+    # are left out.
+    text = "\n".join(shell_commands(read(file).splitlines()))
     missing = []
     for command in commands_of(recipe):
         # The command as one of its own: at a line's start (indented or not) or after `$(`, `&&`,
-        # `;`, `|`, and ending the line or followed by `)`, `;`, `&`, `|`, `>` or a comment.
+        # `;`, `|`, and ending the line or followed by `)`, `;`, `&`, `|` or `>`.
         # `bounded SECONDS WHAT CMD...` (script/lib.bash) runs CMD as it stands, with a time limit;
-        # so does `step SECONDS WHAT CMD...` of .ci/run, which also says how long CMD took.
-        pattern = (r"(?:^[ \t]*|[;&|(]\s*|\$\(\s*)(?:(?:bounded|step) \d+ \"[^\"]*\" )?" +
-                   re.escape(command) + r"\s*(?:$|[);&|>#])")
+        # so do `step SECONDS WHAT CMD...` of .ci/run, which also says how long CMD took, and its
+        # `beside SECONDS WHAT CMD...`, which runs that step beside the next ones.
+        pattern = (r"(?:^[ \t]*|[;&|(]\s*|\$\(\s*)(?:(?:bounded|step|beside) \d+ \"[^\"]*\" )?" +
+                   re.escape(command) + r"\s*(?:$|[);&|>])")
         if not re.search(pattern, text, re.M):
             missing.append(command)
     if missing:
