@@ -50,6 +50,14 @@ def copy(path, name):
     return "licenses/" + name
 
 
+def qt_licence(licence):
+    """A generic licence text from Qt's LICENSES folder, which must hold it."""
+    path = os.path.join(qt_source, "LICENSES", licence + ".txt")
+    if not os.path.exists(path):
+        sys.exit(f"notices.py: {path} is missing")
+    return copy(path, licence + ".txt")
+
+
 def spdx_texts(expression):
     """The generic texts of the licences an SPDX expression names, from Qt's LICENSES folder."""
     names = []
@@ -93,16 +101,21 @@ mingw_version = installed("mingw-w64-x86-64-dev")
 doc = "/usr/share/doc"
 
 parts = [
-    ("namedraw " + version, "MIT", ["LICENSE.txt"]),
+    ("namedraw " + version, "MIT", ["LICENSE.txt"], []),
     ("Qt " + qt_version.split()[1].split("+")[0] + " (Core, Gui, Widgets; the Windows platform and "
      "style plugins)", "LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only",
-     spdx_texts("LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only")),
+     spdx_texts("LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only"), []),
     ("ICU " + icu_version.split()[1].split("-")[0] + " (common library, code page converters)",
-     "Unicode-3.0 and others (see the text)", [copy(icu_license, "ICU.txt")]),
+     "Unicode-3.0 and others (see the text)", [copy(icu_license, "ICU.txt")], []),
+    # Debian's copyright file holds the exception, and for the GPL names a file of Debian's own.
     ("GCC runtime (libgcc, libstdc++)", "GPL-3.0-or-later WITH GCC-exception-3.1",
-     [copy(f"{doc}/gcc-mingw-w64-x86-64-posix-runtime/copyright", "gcc-runtime.txt")]),
+     [copy(f"{doc}/gcc-mingw-w64-x86-64-posix-runtime/copyright", "gcc-runtime.txt"),
+      qt_licence("GPL-3.0-only")],
+     ["gcc-runtime.txt is Debian's copyright file of the runtime, with the GCC Runtime Library",
+      "Exception; the GNU GPL version 3 that it names (/usr/share/common-licenses/GPL-3 on",
+      "Debian) is licenses/GPL-3.0-only.txt."]),
     ("MinGW-w64 runtime and winpthreads", "ZPL-2.1, MIT and others (see the text)",
-     [copy(f"{doc}/mingw-w64-common/copyright", "mingw-w64.txt")]),
+     [copy(f"{doc}/mingw-w64-common/copyright", "mingw-w64.txt")], []),
 ]
 
 lines = [
@@ -111,8 +124,9 @@ lines = [
     "namedraw.exe is one program file. Linked into it are:",
     "",
 ]
-for name, licence, texts in parts:
-    lines += [f"  {name}", f"    licence: {licence}", f"    text: {', '.join(texts)}", ""]
+for name, licence, texts, notes in parts:
+    lines += [f"  {name}", f"    licence: {licence}", f"    text: {', '.join(texts)}"]
+    lines += [f"    {note}" for note in notes] + [""]
 
 lines += ["Third-party code that Qt compiles into its libraries, as Qt's attribution files name it:",
           ""]
