@@ -10,7 +10,8 @@
 # - bounded SECONDS WHAT CMD...: CMD, ended after SECONDS with a message that names WHAT
 # - retry CMD...: a step that needs the network, tried three times
 # - prune_others PREFIX KEEP: the cache's other builds of a kind removed
-# - footprint, leftovers: what a run left outside the checkout and the cache
+# - footprint, leftovers: what a run left in the home folder, /tmp, /var/tmp, /dev/shm and /etc,
+#   three levels down, outside the checkout and the cache
 # - shell_scripts: every shell script, for shellcheck
 # The checks' drivers of windows under Xvfb are in tests/lib/x11.bash.
 # shellcheck shell=bash

@@ -35,7 +35,7 @@ namedraw_test(tst_badinput)
 namedraw_test(tst_load)
 if(WIN32)
     # The table of code pages against Windows' own; a names file another program holds open; the
-    # program file's version and manifest.
+    # program file's icon (its version and manifest are checked by tests/windows/wine-check).
     namedraw_test(tst_windowscodepages)
     namedraw_test(tst_heldfile)
     namedraw_test(tst_programfile)
