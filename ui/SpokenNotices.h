@@ -5,9 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
-// The notices of the draws, spoken wherever the focus is in the window. How a notice reaches the
-// screen reader is the platform's: a notification object of its own on Linux (AT-SPI), a UI
-// Automation notification on Windows.
+// The notices of the draws, spoken as notices of their own, whichever control has the focus. How
+// a notice reaches the screen reader is the platform's: a notification object of its own on Linux
+// (AT-SPI), a UI Automation notification on Windows.
 class TSpokenNotices {
     Q_DECLARE_TR_FUNCTIONS(TSpokenNotices)
 
