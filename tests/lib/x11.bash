@@ -2,7 +2,8 @@
 # Usage: source "$root/tests/lib/x11.bash"   (after script/lib.bash)
 # - start_xvfb SCRATCH: an X server of the check's own on a free display, DISPLAY exported; its
 #   screen stays readable as an XWD image in SCRATCH/Xvfb_screen0
-# - window TITLE: the id of the window titled TITLE, once it shows; gone TITLE: once none shows
+# - window TITLE: the id of the window titled TITLE, once it shows (within window_wait seconds);
+#   gone TITLE: once none shows
 # - design_from CMD...: the command that prints the design of the program checked
 # - design_centre CONTROL, click WINDOW CONTROL: a control of the design, and a click on it
 # - copied KEYS...: what KEYS copy, through the clipboard
@@ -51,9 +52,11 @@ start_xvfb() { # SCRATCH
     [ -n "$design_rects" ] || { echo "no design from ${design_facts[*]}" >&2; return 1; }
 }
 
-# Waits up to 60 s for a window titled TITLE and prints its id.
+# Waits up to window_wait seconds (60 unless the caller sets it) for a window titled TITLE and
+# prints its id.
+window_wait=60
 window() { # TITLE
-    for _ in $(seq 600); do
+    for _ in $(seq $((window_wait * 10))); do
         xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep . && return 0
         sleep 0.1
     done
