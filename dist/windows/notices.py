@@ -114,8 +114,16 @@ parts = [
      ["gcc-runtime.txt is Debian's copyright file of the runtime, with the GCC Runtime Library",
       "Exception; the GNU GPL version 3 that it names (/usr/share/common-licenses/GPL-3 on",
       "Debian) is licenses/GPL-3.0-only.txt."]),
+    # Debian's copyright file names the GNU licences of some parts by files of Debian's own: the
+    # GPL's versions 2 and 3 are Qt's texts of them; the LGPL's versions 2 and 2.1 are not here.
     ("MinGW-w64 runtime and winpthreads", "ZPL-2.1, MIT and others (see the text)",
-     [copy(f"{doc}/mingw-w64-common/copyright", "mingw-w64.txt")], []),
+     [copy(f"{doc}/mingw-w64-common/copyright", "mingw-w64.txt"), qt_licence("GPL-2.0-only"),
+      qt_licence("GPL-3.0-only")],
+     ["mingw-w64.txt is Debian's copyright file of MinGW-w64. Of the GNU licences that it names",
+      "by Debian's files, the GPL version 2 (/usr/share/common-licenses/GPL-2) is",
+      "licenses/GPL-2.0-only.txt and the GPL version 3 (/usr/share/common-licenses/GPL-3) is",
+      "licenses/GPL-3.0-only.txt; the texts of the LGPL versions 2 and 2.1 that it names",
+      "(/usr/share/common-licenses/LGPL-2 and LGPL-2.1) are not in this zip."]),
 ]
 
 lines = [
