@@ -6,7 +6,9 @@
 # - usage: the caller's "# Usage:" line, on standard error, and exit status 2
 # - read_list FILE: the words of a list with # comments, one a line
 # - in_root CMD...: CMD in the Debian 13 build root, the checkout at /namedraw (script/debian13);
-#   in_build_root: whether this runs there
+#   in_build_root: whether this runs there; from_root PATH: a path printed there, in this checkout
+# - debian_number CODENAME, debian_codename DEB: the Debian releases packages are made for, by
+#   codename and by number (a package's version ends in ~debNN)
 # - bounded SECONDS WHAT CMD...: CMD, ended after SECONDS with a message that names WHAT
 # - retry CMD...: a step that needs the network, tried three times
 # - prune_others PREFIX KEEP: the cache's other builds of a kind removed
@@ -62,6 +64,26 @@ in_root() {
 # Whether this runs inside the Debian 13 build root, whose checkout is at /namedraw.
 in_build_root() {
     [ "$root" = /namedraw ]
+}
+# A path that a command in a root printed, as it is in this checkout.
+from_root() { # PATH
+    echo "$root/${1#/namedraw/}"
+}
+
+# The Debian releases there are packages for. A name that is none of them fails with a message.
+debian_number() { # CODENAME
+    case $1 in
+        bookworm) echo 12 ;;
+        trixie) echo 13 ;;
+        *) echo "${0##*/}: no packages are made for Debian \"$1\"" >&2; return 1 ;;
+    esac
+}
+debian_codename() { # DEB
+    case ${1##*/} in
+        *~deb12_*) echo bookworm ;;
+        *~deb13_*) echo trixie ;;
+        *) echo "${0##*/}: ${1##*/} names no release (~deb12 or ~deb13)" >&2; return 1 ;;
+    esac
 }
 
 # The cache keeps one build of each kind, under the key of what it is built from: every other
