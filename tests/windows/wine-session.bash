@@ -1,7 +1,8 @@
 # A Wine session of a check's or a benchmark's own: its prefix, its home folder, its server.
 # Usage: source "$root/tests/windows/wine-session.bash"   (after script/lib.bash)
 # - wine_session PREFIX SCRATCH: Wine's settings for PREFIX, a home folder in SCRATCH, the prefix
-#   made where it is missing, and a server that stays up; wine_cleanup is its EXIT trap
+#   made where it is missing, and a server that stays up; wine_cleanup is its EXIT trap; Wine
+#   says nothing of itself unless NAMEDRAW_WINEDEBUG names its debug channels (WINEDEBUG's form)
 # - stop_wine: every program under Wine ended, and the server with them; end_wine: the same, and
 #   a server started again for what follows
 # - server, server_folders: the server's folder in /tmp, and a pattern of the folders it lies in
@@ -30,7 +31,7 @@ wine_session() { # PREFIX SCRATCH
     mkdir -p "$wine_scratch/home/runtime" "$1"
     chmod 700 "$wine_scratch/home/runtime"
     # No Mono or Gecko installer, and no menu entries.
-    export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+    export WINEPREFIX=$1 WINEDEBUG=${NAMEDRAW_WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     # What Wine and the libraries under it keep for a user (menus, caches, fontconfig's, X's and
     # CUPS's files) stays in the scratch folder, and the machine's home folder, where the build
     # root's cache is, is no place a start may look. TMPDIR stays as it is: Wine 10 aborts at
