@@ -1,7 +1,8 @@
 # The checks' drivers of a window under Xvfb: the X server, windows, clicks and the clipboard.
 # Usage: source "$root/tests/lib/x11.bash"   (after script/lib.bash)
 # - start_xvfb SCRATCH: an X server of the check's own on a free display, DISPLAY exported; its
-#   screen stays readable as an XWD image in SCRATCH/Xvfb_screen0
+#   screen stays readable as an XWD image in SCRATCH/Xvfb_screen0, and what it says of each
+#   client that connects, leaves or is refused in SCRATCH/Xvfb.log
 # - window TITLE: the id of the window titled TITLE, once it shows (within window_wait seconds);
 #   gone TITLE: once none shows
 # - design_from CMD...: the command that prints the design of the program checked
@@ -36,7 +37,8 @@ stop_pids() {
 # a command.
 start_xvfb() { # SCRATCH
     local number=$1/display
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$1" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$1" -nolisten tcp -audit 2 3>"$number" \
+        >"$1/Xvfb.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 300); do
         [ "$(wc -l < "$number")" -ge 1 ] && break
