@@ -10,6 +10,10 @@
 # - debian_number CODENAME, debian_codename DEB: the Debian releases packages are made for, by
 #   codename and by number (a package's version ends in ~debNN)
 # - bounded SECONDS WHAT CMD...: CMD, ended after SECONDS with a message that names WHAT
+# - step SECONDS WHAT CMD...: CMD bounded, its output in a log of its own in step_logs (step_log
+#   names it), timed for the run's split (steps_taken); where it fails, the log's last lines and
+#   the step's name; beside SECONDS WHAT CMD...: such a step in the background, and joined
+#   waits for every one of them
 # - retry CMD...: a step that needs the network, tried three times
 # - prune_others PREFIX KEEP: the cache's other builds of a kind removed
 # - footprint, leftovers: what a run left in the home folder, /tmp, /var/tmp, /dev/shm and /etc,
@@ -109,6 +113,50 @@ bounded() { # SECONDS WHAT CMD...
         echo "$what did not end within $seconds s" >&2
     fi
     return "$status"
+}
+
+# A step of a run (.ci/run, script/release): bounded in time, timed for the run's split, its output
+# in its own log, whose last lines are shown with the step's name where it fails. The caller sets
+# step_logs, the folder of the logs, and step_who, the run's name in what it prints.
+split=()
+step() { # SECONDS WHAT CMD...
+    local start=$SECONDS
+    # shellcheck disable=SC2154 # the caller's
+    step_log=$step_logs/$(tr -c 'a-zA-Z0-9\n' - <<< "$2").log
+    # shellcheck disable=SC2154 # the caller's
+    echo "== $step_who: $2 (at $SECONDS s)" >&2
+    if ! bounded "$@" >"$step_log" 2>&1; then
+        tail -n 60 "$step_log" >&2
+        echo "== $step_who: failed: $2 (${step_log#"$root"/})" >&2
+        return 1
+    fi
+    split+=("$(printf '%6d s  %s' $((SECONDS - start)) "$2")")
+}
+# A step beside the others, in the background; `joined` waits for every one of them. Where the
+# run stops, steps_taken ends those that still run.
+beside=()
+beside() { # SECONDS WHAT CMD...
+    local start=$SECONDS
+    (step "$@" && printf '%6d s  %s (beside)\n' $((SECONDS - start)) "$2" >"$step_logs/beside-$BASHPID") &
+    beside+=($!)
+}
+joined() {
+    local pid failed=0 timing
+    for pid in "${beside[@]}"; do wait "$pid" || failed=1; done
+    beside=()
+    for timing in "$step_logs"/beside-*; do
+        [ -e "$timing" ] && split+=("$(cat "$timing")") && rm "$timing"
+    done
+    return "$failed"
+}
+# At the end of a run, passed or not, as its EXIT trap: the steps beside that still run are ended,
+# and the split printed.
+steps_taken() { # STATUS
+    local pid
+    for pid in "${beside[@]}"; do pkill -TERM -P "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    echo "== $step_who $([ "$1" -eq 0 ] && echo passed || echo failed) in $SECONDS s; the steps that ended:"
+    printf '%s\n' "${split[@]}"
 }
 
 retry() {

@@ -7,8 +7,9 @@ docs.py lists
     code holds. Prints each difference and fails on any.
 docs.py recipes [--list] [--only FILE:LINE] [--release]
     Runs every command block that a document marks as a recipe, as printed, and fails on a
-    command block that has no mark. The blocks marked `windows` or `bench` need what only a
-    release builds, or take its time: they run only with --release, and then alone.
+    command block that has no mark. The blocks marked `bench` take a release's time: they run
+    only with --release, and then alone. Those marked `windows` need the Windows build, which
+    the gate makes before it runs the recipes.
 
 A list is marked by a line `<!-- list: NAME -->` before it: `.\\" list: NAME` in the manual page,
 `@list_NAME@` (spaces in NAME as underscores) in dist/windows/README.txt.in, whose marker CMake's
@@ -27,8 +28,8 @@ list of:
     clone          run it in a fresh clone of the last commit, removed afterwards
     window         it starts the window: passes once build-release/namedraw runs, started by it,
                    and is still running 3 s later (on Qt's offscreen platform)
-    windows        it needs the Windows build (script/windows): run only with --release, which
-                   script/release gives once it has made that build
+    windows        it needs the Windows build (script/windows), which .ci/run makes before it runs
+                   the recipes
     bench          it runs the benchmarks: each `script/bench` of the block is given --small, which
                    runs them on a small size, only to see that each gives its figures; run only
                    with --release
@@ -843,7 +844,7 @@ def check_recipes(arguments):
         if only:
             if str(recipe) != only:
                 continue
-        elif ("windows" in recipe.how or "bench" in recipe.how) != release:
+        elif ("bench" in recipe.how) != release:
             continue
         started = time.time()
         run_recipe(recipe, scratch)

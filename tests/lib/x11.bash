@@ -1,13 +1,13 @@
 # The checks' drivers of a window under Xvfb: the X server, windows, clicks and the clipboard.
 # Usage: source "$root/tests/lib/x11.bash"   (after script/lib.bash)
-# - start_xvfb SCRATCH: an X server of the check's own on a free display, DISPLAY exported; its
-#   screen stays readable as an XWD image in SCRATCH/Xvfb_screen0, and what it says of each
-#   client that connects, leaves or is refused in SCRATCH/Xvfb.log
+# - start_xvfb SCRATCH: an X server of the check's own on a free display, DISPLAY exported, that
+#   never resets; its screen stays readable as an XWD image in SCRATCH/Xvfb_screen0, and what it
+#   says of each client that connects, leaves or is refused in SCRATCH/Xvfb.log
 # - window TITLE: the id of the window titled TITLE, once it shows (within window_wait seconds);
 #   gone TITLE: once none shows
 # - design_from CMD...: the command that prints the design of the program checked
 # - design_centre CONTROL, click WINDOW CONTROL: a control of the design, and a click on it
-# - copied KEYS...: what KEYS copy, through the clipboard
+# - copied KEYS...: what KEYS copy, through the clipboard, as UTF-8 and the same on two reads
 # - names_box WINDOW, result_box WINDOW: the names box's text, the result box's
 # - stop_pids: ends the processes the caller listed in its `pids`
 # shellcheck shell=bash
@@ -34,10 +34,14 @@ stop_pids() {
 
 # Starts Xvfb on a display number that it finds free itself (-displayfd), exports DISPLAY, and
 # adds the server's process to the caller's `pids`; then reads the design, where design_from named
-# a command.
+# a command. By default an X server resets each time its last client leaves, and a reset drops a
+# client whose connection it has accepted but not yet set up: a check that polls for a window
+# between two programs leaves the server empty ten times a second, and a program that connects
+# then (Wine's explorer.exe, loading its X driver) was seen to go on with no display at all, its
+# window never shown. -noreset keeps the server as it is for the whole check.
 start_xvfb() { # SCRATCH
     local number=$1/display
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$1" -nolisten tcp -audit 2 3>"$number" \
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$1" -nolisten tcp -noreset -audit 2 3>"$number" \
         >"$1/Xvfb.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 300); do
@@ -100,20 +104,35 @@ click() { # WINDOW CONTROL
 
 # Presses KEYS in the window that has the focus and prints what they copied, once the clipboard
 # holds something (within 10 s); it is emptied first, so that nothing copied before is taken.
+# The copy is asked for as UTF8_STRING. Where its owner refuses that (Wine does when it cannot open
+# the Windows clipboard at that moment, seen under load), xclip asks again for STRING without a
+# word, and Wine answers in Latin-1 with the nearest letters ("Łukasz" as "Lukasz", Chinese as
+# "??"): so a copy counts only where it is valid UTF-8 and a second read, a moment later, gives
+# the same.
 copied() { # KEYS...
-    local text
+    local text again
     printf '' | xclip -selection clipboard
     for _ in $(seq 100); do
         xdotool key --clearmodifiers "$@"
-        text=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null |
-            tr -d '\r') || true
+        text=$(clipboard) || text=
         if [ -n "$text" ]; then
-            echo "$text"
-            return 0
+            sleep 0.2
+            again=$(clipboard) || again=
+            if [ "$text" = "$again" ]; then
+                echo "$text"
+                return 0
+            fi
         fi
         sleep 0.1
     done
     return 1
+}
+# The clipboard's text, where it is valid UTF-8.
+clipboard() {
+    local text
+    text=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | tr -d '\r') || return 1
+    iconv -f UTF-8 -t UTF-8 <<< "$text" >/dev/null 2>&1 || return 1
+    echo "$text"
 }
 
 # The names box's text, through the clipboard: click into it, select all and copy; then the
