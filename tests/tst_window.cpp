@@ -13,7 +13,9 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMenu>
+#include <QPointingDevice>
 #include <QScrollBar>
+#include <QScroller>
 #include <QTextBlock>
 #include <QWheelEvent>
 
@@ -52,6 +54,11 @@ private slots:
     void zoomChangesOnlyTheTextSize_data();
     void zoomChangesOnlyTheTextSize();
     void zoomKeepsTheNewestNameInView();
+    void twoFingersZoomOneBox_data();
+    void twoFingersZoomOneBox();
+    void oneFingerScrollsAndSelectsNothing_data();
+    void oneFingerScrollsAndSelectsNothing();
+    void tapOnTheButtonReveals();
     void presenterKeys_data();
     void presenterKeys();
     void longWordsWrapAnywhere_data();
@@ -614,6 +621,164 @@ void TestWindow::zoomKeepsTheNewestNameInView()
                  qPrintable(
                      u"at zoom %1, %2 is out of view"_s.arg(w.MResult->zoom()).arg(newest.text())));
     }
+}
+
+namespace {
+
+// A touch screen, as a board in front of a class has: Qt's own touch events, delivered as the
+// platform would deliver them.
+QPointingDevice *touchScreen()
+{
+    static QPointingDevice *const device = QTest::createTouchDevice();
+    return device;
+}
+
+// Two fingers on a box, side by side about its centre, moved in small steps from `from` pixels
+// apart to `to`, then lifted.
+void twoFingers(TMemo *memo, int from, int to)
+{
+    QWidget *viewport = memo->viewport();
+    const QPoint centre = viewport->rect().center();
+    const auto apart = [centre](int distance, int finger) {
+        return centre + QPoint(finger == 0 ? -distance / 2 : distance / 2, 0);
+    };
+    QTest::touchEvent(viewport, touchScreen()).press(0, apart(from, 0)).press(1, apart(from, 1));
+    constexpr int Steps = 10;
+    for (int i = 0; i <= Steps; ++i) {
+        const int distance = from + (to - from) * i / Steps;
+        QTest::touchEvent(viewport, touchScreen())
+            .move(0, apart(distance, 0))
+            .move(1, apart(distance, 1));
+    }
+    QTest::touchEvent(viewport, touchScreen()).release(0, apart(to, 0)).release(1, apart(to, 1));
+}
+
+} // namespace
+
+void TestWindow::twoFingersZoomOneBox_data()
+{
+    QTest::addColumn<bool>("resultBox");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<double>("zoom");
+
+    for (const bool resultBox : {false, true}) {
+        const char *box = resultBox ? "result box" : "names box";
+        QTest::addRow("%s, spread to twice as far apart", box) << resultBox << 60 << 120 << 2.0;
+        QTest::addRow("%s, spread a little", box) << resultBox << 100 << 112 << 1.1;
+        QTest::addRow("%s, pinched to half", box) << resultBox << 120 << 60 << 0.5;
+        QTest::addRow("%s, moved together but not closer", box) << resultBox << 80 << 80 << 1.0;
+    }
+}
+
+void TestWindow::twoFingersZoomOneBox()
+{
+    QFETCH(bool, resultBox);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(double, zoom);
+
+    QVERIFY(start("Abelard\nBrunhild\nCyprian\n"));
+    TForm1 &w = *FWindow;
+    w.Button1->click();
+    TMemo *zoomed = resultBox ? w.MResult : w.MNames;
+    TMemo *other = resultBox ? w.MNames : w.MResult;
+    const QString text = zoomed->toPlainText();
+    const int revision = zoomed->document()->revision();
+    const QList<QRect> geometry{w.MNames->geometry(), w.Button1->geometry(), w.MResult->geometry(),
+                                w.Button2->geometry()};
+
+    twoFingers(zoomed, from, to);
+
+    QCOMPARE(zoomed->zoom(), zoom);
+    QCOMPARE(zoomed->font().pixelSize(), qRound(13 * zoom));
+    QCOMPARE(other->zoom(), 1.0);
+    // Not an edit, and nothing moves: as with the keys and the wheel.
+    QCOMPARE(zoomed->toPlainText(), text);
+    QCOMPARE(zoomed->document()->revision(), revision);
+    QVERIFY(!zoomed->textCursor().hasSelection());
+    QCOMPARE((QList<QRect>{w.MNames->geometry(), w.Button1->geometry(), w.MResult->geometry(),
+                           w.Button2->geometry()}),
+             geometry);
+    // A second pinch starts from the zoom the first one left.
+    if (zoom == 2.0) {
+        twoFingers(zoomed, 120, 60);
+        QCOMPARE(zoomed->zoom(), 1.0);
+    }
+}
+
+void TestWindow::oneFingerScrollsAndSelectsNothing_data()
+{
+    QTest::addColumn<bool>("finger");
+    QTest::addColumn<int>("upBy");
+    QTest::addColumn<bool>("scrolls");
+    QTest::addColumn<bool>("selects");
+
+    QTest::newRow("a finger dragged up") << true << 150 << true << false;
+    QTest::newRow("a mouse dragged up") << false << 150 << false << true;
+    QTest::newRow("a finger's tap") << true << 0 << false << false;
+    QTest::newRow("a mouse's click") << false << 0 << false << false;
+}
+
+void TestWindow::oneFingerScrollsAndSelectsNothing()
+{
+    QFETCH(bool, finger);
+    QFETCH(int, upBy);
+    QFETCH(bool, scrolls);
+    QFETCH(bool, selects);
+
+    QByteArray names;
+    for (int i = 1; i <= 120; ++i)
+        names += "学生" + QByteArray::number(i) + "\n";
+    QVERIFY(start(names));
+    TForm1 &w = *FWindow;
+    QWidget *viewport = w.MNames->viewport();
+    QScrollBar *bar = w.MNames->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+    const int revision = w.MNames->document()->revision();
+    // From the fifth line down, where the press lands on a name.
+    const QPoint start(
+        30,
+        w.MNames->cursorRect(QTextCursor(w.MNames->document()->findBlockByNumber(4))).center().y());
+    const QPoint end = start - QPoint(0, upBy);
+
+    constexpr int Steps = 15;
+    if (finger) {
+        QTest::touchEvent(viewport, touchScreen()).press(0, start);
+        for (int i = 1; i <= Steps; ++i)
+            QTest::touchEvent(viewport, touchScreen()).move(0, start - QPoint(0, upBy * i / Steps));
+        QTest::touchEvent(viewport, touchScreen()).release(0, end);
+    } else {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+        for (int i = 1; i <= Steps; ++i)
+            QTest::mouseMove(viewport, start - QPoint(0, upBy * i / Steps));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, end);
+    }
+    const int lifted = bar->value();
+    // A flick goes on a moment after the finger lifts, as on a phone.
+    QTRY_COMPARE(QScroller::scroller(viewport)->state(), QScroller::Inactive);
+
+    QCOMPARE(bar->value() > 0, scrolls);
+    QCOMPARE(bar->value() > lifted, scrolls);
+    QCOMPARE(w.MNames->textCursor().hasSelection(), selects);
+    QCOMPARE(w.MNames->document()->revision(), revision);
+    // A tap or a click puts the caret where it landed, on the fifth name.
+    if (upBy == 0) {
+        QCOMPARE(w.MNames->textCursor().blockNumber(), 4);
+        QVERIFY(w.MNames->hasFocus());
+    }
+}
+
+void TestWindow::tapOnTheButtonReveals()
+{
+    QVERIFY(start("Abelard\nBrunhild\n"));
+    TForm1 &w = *FWindow;
+    const QPoint centre = w.Button1->rect().center();
+    QTest::touchEvent(w.Button1, touchScreen()).press(0, centre);
+    QTest::touchEvent(w.Button1, touchScreen()).release(0, centre);
+    QTRY_COMPARE(w.MResult->count(), 1);
+    QVERIFY((QStringList{u"Abelard"_s, u"Brunhild"_s}).contains(lineList(*w.MResult).front()));
 }
 
 void TestWindow::presenterKeys_data()

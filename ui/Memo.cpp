@@ -1,15 +1,19 @@
 // The Qt text box as a line box: its lines, read in one pass, and appends by the line box rules.
 #include "Memo.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineF>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QScroller>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -86,6 +90,97 @@ bool hasLongerWord(QStringView text)
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
     connect(document(), &QTextDocument::contentsChange, this, [this] { FLines.reset(); });
+    // On a touch screen one finger scrolls, with the momentum of a phone, and two fingers zoom.
+    // The box takes the touches itself: Qt would otherwise turn them into a mouse's, and a
+    // finger dragged over the text would select it. A mouse still selects as before.
+    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+}
+
+bool TMemo::event(QEvent *event)
+{
+    // QScroller works in pixels; the box's vertical scroll bar counts lines.
+    switch (event->type()) {
+    case QEvent::ScrollPrepare: {
+        auto &prepare = static_cast<QScrollPrepareEvent &>(*event);
+        const QScrollBar &across = *horizontalScrollBar(), &down = *verticalScrollBar();
+        const int line = lineHeight();
+        prepare.setViewportSize(viewport()->size());
+        prepare.setContentPosRange(QRectF(0, 0, across.maximum(), qreal(down.maximum()) * line));
+        prepare.setContentPos(QPointF(across.value(), qreal(down.value()) * line));
+        prepare.accept();
+        return true;
+    }
+    case QEvent::Scroll: {
+        const QPointF at = static_cast<QScrollEvent &>(*event).contentPos();
+        horizontalScrollBar()->setValue(qRound(at.x()));
+        verticalScrollBar()->setValue(qRound(at.y() / lineHeight()));
+        return true;
+    }
+    default:
+        break;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+bool TMemo::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return touched(static_cast<QTouchEvent &>(*event));
+    default:
+        return QPlainTextEdit::viewportEvent(event);
+    }
+}
+
+bool TMemo::touched(QTouchEvent &touch)
+{
+    const QList<QEventPoint> &points = touch.points();
+    if (touch.type() == QEvent::TouchBegin)
+        FTouchMoved = false;
+    // A pinch is measured from where the fingers were when the second came down.
+    if (points.size() != 2 || touch.type() != QEvent::TouchUpdate)
+        FPinchApart = 0;
+    if (points.size() == 2 && touch.type() == QEvent::TouchUpdate)
+        pinched(points[0], points[1]);
+    if (points.size() != 1 || touch.type() == QEvent::TouchCancel) {
+        FTouchMoved = true;
+    } else {
+        const QEventPoint &point = points.front();
+        if ((point.position() - point.pressPosition()).manhattanLength() >=
+            QApplication::startDragDistance())
+            FTouchMoved = true;
+        if (touch.type() == QEvent::TouchEnd && !FTouchMoved) {
+            setFocus(Qt::MouseFocusReason);
+            setTextCursor(cursorForPosition(point.position().toPoint()));
+        }
+    }
+    touch.accept();
+    return true;
+}
+
+void TMemo::pinched(const QEventPoint &first, const QEventPoint &second)
+{
+    const qreal apart = QLineF(first.position(), second.position()).length();
+    if (FPinchApart <= 0) {
+        FPinchApart = apart;
+        FPinchFrom = FZoom;
+        return;
+    }
+    // Nearest on a scale of ratios, where each step is a ratio to the next.
+    const double wanted = std::log(Zooms[FPinchFrom] * apart / FPinchApart);
+    const auto nearest =
+        std::min_element(std::begin(Zooms), std::end(Zooms), [wanted](double a, double b) {
+            return std::abs(std::log(a) - wanted) < std::abs(std::log(b) - wanted);
+        });
+    zoomTo(int(nearest - std::begin(Zooms)));
+}
+
+int TMemo::lineHeight() const
+{
+    return std::max(1, fontMetrics().lineSpacing());
 }
 
 void TMemo::insertFromMimeData(const QMimeData *source)

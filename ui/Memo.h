@@ -5,6 +5,9 @@
 
 #include <QPlainTextEdit>
 
+class QEventPoint;
+class QTouchEvent;
+
 #include <optional>
 
 // A plain text box whose lines are the text's own: a line ends at a paragraph break (Enter) or a
@@ -27,8 +30,8 @@ public:
     void appendLines(TStringList lines) override;
 
     // The text's size as a share of the design's: 1 at start and after Ctrl+0. Ctrl+wheel,
-    // Ctrl+plus and Ctrl+minus step it up and down. Zooming changes neither the text nor the
-    // box, and is not an edit.
+    // Ctrl+plus and Ctrl+minus step it up and down, and so do two fingers spread or pinched on
+    // a touch screen. Zooming changes neither the text nor the box, and is not an edit.
     double zoom() const { return Zooms[FZoom]; }
 
     // The steps of the zoom, from small print to a name that fills the box on a projector, and
@@ -38,6 +41,8 @@ public:
     static constexpr int DesignZoom = 4;
 
 protected:
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -51,6 +56,14 @@ private:
     // Moves the zoom `steps` steps up (or down), within the steps there are.
     void zoomBy(int steps);
     void zoomTo(int step);
+    // Two fingers: the step nearest to the zoom when both were down, times how far they have
+    // spread (more than 1) or pinched (less) since.
+    void pinched(const QEventPoint &first, const QEventPoint &second);
+    // One finger: a touch that lifts where it landed puts the caret there, as a click does; one
+    // that moves scrolls the box (QScroller), and neither selects.
+    bool touched(QTouchEvent &touch);
+    // The box scrolls by lines; QScroller moves a position in pixels.
+    int lineHeight() const;
 
     void caretToStartWhenShown();
     bool endsUnfinished() const;
@@ -66,4 +79,11 @@ private:
     int FDesignPixels = 0;
     // Wheel turns not yet a whole notch.
     int FWheel = 0;
+    // The zoom when both fingers of a pinch were down, and how far apart they were then (0
+    // before).
+    int FPinchFrom = DesignZoom;
+    qreal FPinchApart = 0;
+    // Whether the finger of this touch has moved, or another finger has come down, since it
+    // landed.
+    bool FTouchMoved = false;
 };

@@ -31,8 +31,16 @@ qt_add_resources(ui qt_translations PREFIX /i18n
 install(TARGETS namedraw RUNTIME DESTINATION .)
 
 set(windows ${CMAKE_CURRENT_BINARY_DIR}/windows)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${windows}/README.txt @ONLY
-               NEWLINE_STYLE CRLF)
+# The readme starts with UTF-8's signature (a byte order mark). Notepad reads UTF-8 without one
+# since Windows 10 version 1903; an editor that takes a text file without a signature for the
+# system's "ANSI" code page would show its Chinese garbled. The zip's other text files are ASCII,
+# which reads the same either way.
+string(ASCII 239 187 191 utf8_signature)
+file(READ ${CMAKE_CURRENT_LIST_DIR}/README.txt.in readme)
+file(CONFIGURE OUTPUT ${windows}/README.txt CONTENT "${utf8_signature}${readme}" @ONLY
+     NEWLINE_STYLE CRLF)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_CURRENT_LIST_DIR}/README.txt.in)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${windows}/LICENSE.txt COPYONLY)
 
 # The notice takes Qt's source from script/windows and the list of its files that were compiled

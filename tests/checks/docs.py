@@ -13,7 +13,7 @@ docs.py recipes [--list] [--only FILE:LINE] [--release]
 
 A list is marked by a line `<!-- list: NAME -->` before it: `.\\" list: NAME` in the manual page,
 `@list_NAME@` (spaces in NAME as underscores) in dist/windows/README.txt.in, whose marker CMake's
-configure_file turns into an empty line of the zip's README.txt, so it stands in place of one. A
+file(CONFIGURE) turns into an empty line of the zip's README.txt, so it stands in place of one. A
 list runs to the first empty line after its mark (`.\\" end of list` in the manual page). The
 lists of the spoken notices, the zoom's limits and Qt's and ICU's versions may be marked more than
 once in a document (once for each language of it, say), and a document that should carry one but
