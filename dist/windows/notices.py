@@ -9,6 +9,7 @@ MinGW-w64 runtime's from the build root's installed packages.
 
 notices.py OUT QT-SOURCE COMPILED-FILES ICU-LICENSE NAMEDRAW-VERSION COMMIT
 """
+import codecs
 import json
 import os
 import re
@@ -190,3 +191,22 @@ lines += [
 ]
 with open(os.path.join(out, "NOTICE.txt"), "w", encoding="utf-8", newline="\r\n") as f:
     f.write("\n".join(lines) + "\n")
+
+
+def signed(path):
+    """A text that holds more than ASCII (a name such as Röttsches, a ©) begins with UTF-8's
+    signature, as the readme does: an editor that takes a text without one for the system's "ANSI"
+    code page would show those letters garbled. ASCII reads the same either way, and stays as
+    it is."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data.isascii() or data.startswith(codecs.BOM_UTF8):
+        return
+    data.decode("utf-8")  # a text in another encoding fails the build here
+    with open(path, "wb") as f:
+        f.write(codecs.BOM_UTF8 + data)
+
+
+signed(os.path.join(out, "NOTICE.txt"))
+for name in sorted(os.listdir(licenses)):
+    signed(os.path.join(licenses, name))
