@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The list to draw from, one name a line. Edit it freely; a new draw takes it as it then stands.</source>
-        <translation>要抽的名单，每行一个名字。也可以在这里打字或修改；点“重来”时按当时的名单重新抽签。</translation>
+        <translation>要抽的名单，每行一个名字。也可以在这里打字或修改；重新抽签时，按当时的名单来抽。</translation>
     </message>
     <message>
         <source>Next name</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>The names revealed so far, in the order drawn. Editable.</source>
-        <translation>到目前为止抽出的名字，按抽出的顺序排列。也可以在这里打字或修改。</translation>
+        <translation>按抽出的先后排列。也可以在这里打字或修改。</translation>
     </message>
     <message>
         <source>Draw again</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The list to draw from, one name a line. Edit it freely; a new draw takes it as it then stands.</source>
-        <translation>要抽的名單，每行一個名字。也可以在這裡打字或修改；按「重来」時依當時的名單重新抽籤。</translation>
+        <translation>要抽的名單，每行一個名字。也可以在這裡打字或修改；重新抽籤時，依當時的名單來抽。</translation>
     </message>
     <message>
         <source>Next name</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>The names revealed so far, in the order drawn. Editable.</source>
-        <translation>到目前為止抽出的名字，依抽出的順序排列。也可以在這裡打字或修改。</translation>
+        <translation>依抽出的先後排列。也可以在這裡打字或修改。</translation>
     </message>
     <message>
         <source>Draw again</source>
