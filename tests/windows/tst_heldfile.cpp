@@ -80,7 +80,13 @@ void TestHeldFile::heldOpenByOthers()
     }
     TMemoryLineBox names;
     TMemoryLineBox result;
-    TDrawing(names, result).LoadNames(path);
+    try {
+        TDrawing(names, result).LoadNames(path);
+    } catch (const EInOutError &error) {
+        QFAIL(qPrintable(
+            u"a file another program reads could not be read: %1 \"%2\""_s.arg(error.ErrorCode)
+                .arg(error.Message())));
+    }
     QCOMPARE(names.lineList(), (QStringList{u"A"_s, u"B"_s}));
 }
 
