@@ -632,9 +632,10 @@ def shell_commands(lines):
     """The commands of shell lines, without comments and joined across continued lines."""
     commands, current = [], ""
     for line in lines:
-        current += line.rstrip()
+        # A continued line joins the one before it with one space, as the shell reads it.
+        current += line.strip() if current else line.rstrip()
         if current.endswith("\\"):
-            current = current[:-1] + " "
+            current = current[:-1].rstrip() + " "
             continue
         command = strip_comment(current).strip()
         if command:
