@@ -75,7 +75,8 @@ void TestFairness::allOrdersEquallyLikely()
     }
     QCOMPARE(seen.size(), 24);
     std::vector<qint64> counts(seen.cbegin(), seen.cend());
-    const TChiSquare test = chiSquareTest(u"24 orders of 4 names"_s, counts, Draws / 24.0, 6.0);
+    const TChiSquare test =
+        chiSquareTest(u"24 orders of 4 names, %1 draws"_s.arg(Draws), counts, Draws / 24.0, 6.0);
     qInfo("%s", qPrintable(test.Found));
     QVERIFY2(test.Passed, qPrintable(test.Found));
 }
@@ -100,8 +101,9 @@ void TestFairness::everyNameEquallyLikelyAtEveryPosition()
     }
     // Ten tests at p ~ 1e-11 each.
     for (int p = 0; p < N; ++p) {
-        const TChiSquare test = chiSquareTest(u"names at position %1 of 10"_s.arg(p + 1),
-                                              atPosition[p], double(Draws) / N, 6.7);
+        const TChiSquare test =
+            chiSquareTest(u"names at position %1 of 10, %2 draws"_s.arg(p + 1).arg(Draws),
+                          atPosition[p], double(Draws) / N, 6.7);
         qInfo("%s", qPrintable(test.Found));
         QVERIFY2(test.Passed, qPrintable(test.Found));
     }
@@ -132,8 +134,8 @@ void TestFairness::drawsInQuickSuccessionAreIndependent()
     }
     qInfo("%d draws in %.2f s; consecutive draws with the same order: %.4f (fair: %.4f)", Pairs + 1,
           double(clock.nsecsElapsed()) / 1e9, double(repeats) / Pairs, 1.0 / 6);
-    const TChiSquare test =
-        chiSquareTest(u"pairs of consecutive orders"_s, counts, Pairs / 36.0, 6.0);
+    const TChiSquare test = chiSquareTest(u"pairs of consecutive orders, %1 draws"_s.arg(Pairs + 1),
+                                          counts, Pairs / 36.0, 6.0);
     qInfo("%s", qPrintable(test.Found));
     QVERIFY2(test.Passed, qPrintable(test.Found));
 }

@@ -63,6 +63,8 @@ import tempfile
 import time
 from pathlib import Path
 
+import copies
+
 ROOT = Path(__file__).resolve().parents[2]
 DOCS = ["README.md", "README.zh-CN.md", *sorted(str(p.relative_to(ROOT)) for p in
                                                  (ROOT / "doc").glob("*.md"))]
@@ -467,7 +469,8 @@ def compare_versions(path, lists, versions):
 
 
 # The lists that may stand more than once in a document, and the documents that state them: a
-# document that carries none yet is named, without failing.
+# document that carries none fails, as a mark deleted by mistake would otherwise turn its
+# comparison off without a word.
 STATED = {
     "spoken": ["README.md", "README.zh-CN.md", ZIP_README, MAN],
     "zoom": ["README.md", "README.zh-CN.md", ZIP_README, MAN],
@@ -484,8 +487,8 @@ def check_stated(name, compare_with, fact):
         if lists:
             compare_with(path, lists, fact)
         else:
-            print(f"note {path}: carries no list marked `{mark_of(path, name)}` yet, so its "
-                  f"{STATED_WHAT[name]} are not compared")
+            fail(f"{path}: carries no list marked `{mark_of(path, name)}`, so its "
+                 f"{STATED_WHAT[name]} would not be compared")
 
 
 def check_lists():
@@ -515,6 +518,9 @@ def check_lists():
     check_stated("spoken", compare_spoken, spoken)
     check_stated("zoom", compare_zoom, limits)
     check_stated("versions", compare_versions, versions)
+
+    # The facts the documents repeat elsewhere, each copy compared (copies.py).
+    copies.check_copies(sys.modules[__name__], messages, languages)
 
     files = release_files_of_code()
     # The READMEs list what a user takes: the packages, the zip and SHA256SUMS; the .buildinfo
