@@ -77,7 +77,8 @@ def same_everywhere(doc, what, patterns, group, paths):
         return
     for key, found in sorted(values.items()):
         if len(found) > 1:
-            doc.fail(f"{what}{' of Debian ' + key if key else ''} differs from copy to copy: " +
+            label = f"{what.split(' of ')[0]} of Debian {key}" if key else what
+            doc.fail(f"{label} differs from copy to copy: " +
                      "; ".join(f"{value} at {', '.join(where)}" for value, where in sorted(found.items())))
     if all(len(found) == 1 for found in values.values()):
         said = ", ".join(f"Debian {key}: {next(iter(found))}" if key else next(iter(found))
@@ -89,11 +90,13 @@ def languages_counted(doc, languages):
     """Where the metainfo and the changelog count the window's languages (ten, 十种, English and
     nine other), the count is that of translations/ and English; the desktop entry has a generic
     name in each."""
-    words = {"nine": 9, "ten": 10, "eleven": 11, "九": 9, "十": 10, "十一": 11}
+    words = {w: n for n, w in enumerate("one two three four five six seven eight nine ten eleven "
+                                         "twelve".split(), 1)}
+    words.update({c: n for n, c in enumerate("一二三四五六七八九十", 1)} | {"十一": 11})
     counted = 0
     for path in (doc.METAINFO, "debian/changelog"):
         text = doc.read(path)
-        for m in re.finditer(r"English and (\w+) other languages|(十一|[九十])种语言", text):
+        for m in re.finditer(r"English and (\w+) other languages|(十一|[一二三四五六七八九十])种语言", text):
             number = words.get(m.group(1)) + 1 if m.group(1) in words else words.get(m.group(2))
             counted += 1
             if number != len(languages):

@@ -484,6 +484,10 @@ STATED_WHAT = {"spoken": "spoken notices", "zoom": "zoom's limits",
 def check_stated(name, compare_with, fact):
     for path in STATED[name]:
         lists = marked_lists(path, name)
+        # The zip's readme says everything twice, in Chinese and then in English.
+        if path == ZIP_README and name != "versions" and len(lists) != 2:
+            fail(f"{path}: {len(lists)} lists marked `{mark_of(path, name)}`, where there must be "
+                 f"two (Chinese, then English)")
         if lists:
             compare_with(path, lists, fact)
         else:
