@@ -122,6 +122,8 @@ copied() { # KEYS...
                 echo "$text"
                 return 0
             fi
+            # Said, so that a check's log shows how often a copy came back otherwise.
+            echo "x11: a copy read as \"${text:0:40}\", then as \"${again:0:40}\": copied again" >&2
         fi
         sleep 0.1
     done
@@ -131,7 +133,10 @@ copied() { # KEYS...
 clipboard() {
     local text
     text=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | tr -d '\r') || return 1
-    iconv -f UTF-8 -t UTF-8 <<< "$text" >/dev/null 2>&1 || return 1
+    if ! iconv -f UTF-8 -t UTF-8 <<< "$text" >/dev/null 2>&1; then
+        echo "x11: a copy that is not UTF-8 ($(head -c 40 <<< "$text" | od -An -c | tr -s ' ' | head -c 80)): copied again" >&2
+        return 1
+    fi
     echo "$text"
 }
 
