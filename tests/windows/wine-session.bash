@@ -7,7 +7,21 @@
 #   a server started again for what follows
 # - server, server_folders: the server's folder in /tmp, and a pattern of the folders it lies in
 # - windows_path PATH: PATH as a Windows program names it (drive Z:)
+# - without_aslr SCRIPT ARGUMENT...: the calling script run again with the kernel's address
+#   randomization off, for it and all it starts; first thing, before any Wine program runs
 # shellcheck shell=bash
+
+# Debian's Wine has no preloader to hold its fixed addresses free while it starts, and with the
+# addresses of a process randomized a start now and then finds one taken and ends at once, having
+# printed nothing unless Wine's err channel is on ("wine: failed to map the shared user data:
+# c0000018"; seen about once in a thousand starts of a loaded machine here). The personality
+# that turns randomization off (setarch -R) is inherited by every program started after it.
+without_aslr() { # SCRIPT ARGUMENT...
+    local personality
+    personality=$(cat /proc/self/personality)
+    if (( (16#$personality & 16#40000) != 0 )); then return 0; fi
+    exec setarch "$(uname -m)" -R "$@"
+}
 
 windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
 
