@@ -54,8 +54,6 @@ private slots:
     void zoomChangesOnlyTheTextSize_data();
     void zoomChangesOnlyTheTextSize();
     void zoomKeepsTheNewestNameInView();
-    void twoFingersZoomOneBox_data();
-    void twoFingersZoomOneBox();
     void oneFingerScrollsAndSelectsNothing_data();
     void oneFingerScrollsAndSelectsNothing();
     void tapOnTheButtonReveals();
@@ -536,95 +534,6 @@ void controlWheel(TMemo *memo, int notches)
     QApplication::sendEvent(memo->viewport(), &wheel);
 }
 
-} // namespace
-
-void TestWindow::zoomChangesOnlyTheTextSize_data()
-{
-    QTest::addColumn<bool>("resultBox");
-    QTest::addColumn<QList<QKeyCombination>>("keys");
-    QTest::addColumn<int>("notches");
-    QTest::addColumn<double>("zoom");
-
-    const QKeyCombination plus = Qt::CTRL | Qt::Key_Plus, equal = Qt::CTRL | Qt::Key_Equal,
-                          minus = Qt::CTRL | Qt::Key_Minus, zero = Qt::CTRL | Qt::Key_0;
-    for (const bool resultBox : {false, true}) {
-        const char *box = resultBox ? "result box" : "names box";
-        const auto row = [box](const char *what) -> QTestData & {
-            return QTest::addRow("%s, %s", box, what);
-        };
-        row("Ctrl+plus") << resultBox << QList{plus} << 0 << 1.1;
-        row("Ctrl+= (plus without Shift)") << resultBox << QList{equal} << 0 << 1.1;
-        row("Ctrl+minus") << resultBox << QList{minus} << 0 << 0.9;
-        row("Ctrl+0 back to the design") << resultBox << QList{plus, plus, zero} << 0 << 1.0;
-        row("Ctrl+wheel up") << resultBox << QList<QKeyCombination>{} << 1 << 1.1;
-        row("Ctrl+wheel down twice") << resultBox << QList<QKeyCombination>{} << -2 << 0.8;
-        row("Ctrl+wheel far down stops") << resultBox << QList<QKeyCombination>{} << -30 << 0.5;
-        row("Ctrl+wheel far up stops") << resultBox << QList<QKeyCombination>{} << 30 << 10.0;
-    }
-}
-
-void TestWindow::zoomChangesOnlyTheTextSize()
-{
-    QFETCH(bool, resultBox);
-    QFETCH(QList<QKeyCombination>, keys);
-    QFETCH(int, notches);
-    QFETCH(double, zoom);
-
-    QVERIFY(start("Abelard\nBrunhild\nCyprian\n"));
-    TForm1 &w = *FWindow;
-    w.Button1->click();
-    TMemo *zoomed = resultBox ? w.MResult : w.MNames;
-    TMemo *other = resultBox ? w.MNames : w.MResult;
-    const QString text = zoomed->toPlainText();
-    const QList<QRect> geometry{w.MNames->geometry(), w.Button1->geometry(), w.MResult->geometry(),
-                                w.Button2->geometry()};
-    const bool undoable = zoomed->document()->isUndoAvailable();
-    const int revision = zoomed->document()->revision();
-
-    zoomed->setFocus();
-    for (const QKeyCombination key : keys)
-        QTest::keyClick(zoomed, key.key(), key.keyboardModifiers());
-    if (notches != 0)
-        controlWheel(zoomed, notches);
-
-    QCOMPARE(zoomed->zoom(), zoom);
-    QCOMPARE(zoomed->font().pixelSize(), qRound(13 * zoom));
-    QCOMPARE(other->zoom(), 1.0);
-    QCOMPARE(other->font().pixelSize(), 13);
-    // Not an edit: the text, its undo history and every control's place stay as they were.
-    QCOMPARE(zoomed->toPlainText(), text);
-    QCOMPARE(zoomed->document()->isUndoAvailable(), undoable);
-    QCOMPARE(zoomed->document()->revision(), revision);
-    QCOMPARE((QList<QRect>{w.MNames->geometry(), w.Button1->geometry(), w.MResult->geometry(),
-                           w.Button2->geometry()}),
-             geometry);
-    QCOMPARE(zoomed->accessibleName(), resultBox ? u"Drawn names"_s : u"Names"_s);
-}
-
-void TestWindow::zoomKeepsTheNewestNameInView()
-{
-    QByteArray names;
-    for (int i = 1; i <= 40; ++i)
-        names += "Name " + QByteArray::number(i) + "\n";
-    QVERIFY(start(names));
-    TForm1 &w = *FWindow;
-    for (int i = 0; i < 40; ++i)
-        w.Button1->click();
-    // The newest name is the last line; the line break after it leaves an empty block.
-    const QTextBlock newest = w.MResult->document()->lastBlock().previous();
-    QCOMPARE(newest.text(), lineList(*w.MResult).back());
-    w.MResult->setFocus();
-    // Up to the largest zoom, where the name and the empty line after it no longer fit together.
-    while (w.MResult->zoom() < 10) {
-        QTest::keyClick(w.MResult, Qt::Key_Plus, Qt::ControlModifier);
-        QVERIFY2(w.MResult->viewport()->rect().contains(w.MResult->cursorRect(QTextCursor(newest))),
-                 qPrintable(
-                     u"at zoom %1, %2 is out of view"_s.arg(w.MResult->zoom()).arg(newest.text())));
-    }
-}
-
-namespace {
-
 // A touch screen, as a board in front of a class has: Qt's own touch events, delivered as the
 // platform would deliver them.
 QPointingDevice *touchScreen()
@@ -655,27 +564,52 @@ void twoFingers(TMemo *memo, int from, int to)
 
 } // namespace
 
-void TestWindow::twoFingersZoomOneBox_data()
+void TestWindow::zoomChangesOnlyTheTextSize_data()
 {
     QTest::addColumn<bool>("resultBox");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<int>("notches");
+    // Two fingers on the box, each pinch from x pixels apart to y (tests below).
+    QTest::addColumn<QList<QPoint>>("pinches");
     QTest::addColumn<double>("zoom");
 
+    const QKeyCombination plus = Qt::CTRL | Qt::Key_Plus, equal = Qt::CTRL | Qt::Key_Equal,
+                          minus = Qt::CTRL | Qt::Key_Minus, zero = Qt::CTRL | Qt::Key_0;
     for (const bool resultBox : {false, true}) {
         const char *box = resultBox ? "result box" : "names box";
-        QTest::addRow("%s, spread to twice as far apart", box) << resultBox << 60 << 120 << 2.0;
-        QTest::addRow("%s, spread a little", box) << resultBox << 100 << 112 << 1.1;
-        QTest::addRow("%s, pinched to half", box) << resultBox << 120 << 60 << 0.5;
-        QTest::addRow("%s, moved together but not closer", box) << resultBox << 80 << 80 << 1.0;
+        const auto row = [box](const char *what) -> QTestData & {
+            return QTest::addRow("%s, %s", box, what);
+        };
+        const QList<QKeyCombination> noKeys;
+        const QList<QPoint> noPinch;
+        row("Ctrl+plus") << resultBox << QList{plus} << 0 << noPinch << 1.1;
+        row("Ctrl+= (plus without Shift)") << resultBox << QList{equal} << 0 << noPinch << 1.1;
+        row("Ctrl+minus") << resultBox << QList{minus} << 0 << noPinch << 0.9;
+        row("Ctrl+0 back to the design")
+            << resultBox << QList{plus, plus, zero} << 0 << noPinch << 1.0;
+        row("Ctrl+wheel up") << resultBox << noKeys << 1 << noPinch << 1.1;
+        row("Ctrl+wheel down twice") << resultBox << noKeys << -2 << noPinch << 0.8;
+        row("Ctrl+wheel far down stops") << resultBox << noKeys << -30 << noPinch << 0.5;
+        row("Ctrl+wheel far up stops") << resultBox << noKeys << 30 << noPinch << 10.0;
+        row("fingers spread to twice as far apart")
+            << resultBox << noKeys << 0 << QList{QPoint(60, 120)} << 2.0;
+        row("fingers spread a little")
+            << resultBox << noKeys << 0 << QList{QPoint(100, 112)} << 1.1;
+        row("fingers pinched to half") << resultBox << noKeys << 0 << QList{QPoint(120, 60)} << 0.5;
+        row("fingers moved but not closer")
+            << resultBox << noKeys << 0 << QList{QPoint(80, 80)} << 1.0;
+        // A second pinch starts from the zoom the first one left.
+        row("fingers spread, then pinched back")
+            << resultBox << noKeys << 0 << QList{QPoint(60, 120), QPoint(120, 60)} << 1.0;
     }
 }
 
-void TestWindow::twoFingersZoomOneBox()
+void TestWindow::zoomChangesOnlyTheTextSize()
 {
     QFETCH(bool, resultBox);
-    QFETCH(int, from);
-    QFETCH(int, to);
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(int, notches);
+    QFETCH(QList<QPoint>, pinches);
     QFETCH(double, zoom);
 
     QVERIFY(start("Abelard\nBrunhild\nCyprian\n"));
@@ -684,26 +618,53 @@ void TestWindow::twoFingersZoomOneBox()
     TMemo *zoomed = resultBox ? w.MResult : w.MNames;
     TMemo *other = resultBox ? w.MNames : w.MResult;
     const QString text = zoomed->toPlainText();
-    const int revision = zoomed->document()->revision();
     const QList<QRect> geometry{w.MNames->geometry(), w.Button1->geometry(), w.MResult->geometry(),
                                 w.Button2->geometry()};
+    const bool undoable = zoomed->document()->isUndoAvailable();
+    const int revision = zoomed->document()->revision();
 
-    twoFingers(zoomed, from, to);
+    zoomed->setFocus();
+    for (const QKeyCombination key : keys)
+        QTest::keyClick(zoomed, key.key(), key.keyboardModifiers());
+    if (notches != 0)
+        controlWheel(zoomed, notches);
+    for (const QPoint pinch : pinches)
+        twoFingers(zoomed, pinch.x(), pinch.y());
 
     QCOMPARE(zoomed->zoom(), zoom);
     QCOMPARE(zoomed->font().pixelSize(), qRound(13 * zoom));
     QCOMPARE(other->zoom(), 1.0);
-    // Not an edit, and nothing moves: as with the keys and the wheel.
+    QCOMPARE(other->font().pixelSize(), 13);
+    // Not an edit: the text, its undo history and every control's place stay as they were.
     QCOMPARE(zoomed->toPlainText(), text);
+    QCOMPARE(zoomed->document()->isUndoAvailable(), undoable);
     QCOMPARE(zoomed->document()->revision(), revision);
     QVERIFY(!zoomed->textCursor().hasSelection());
     QCOMPARE((QList<QRect>{w.MNames->geometry(), w.Button1->geometry(), w.MResult->geometry(),
                            w.Button2->geometry()}),
              geometry);
-    // A second pinch starts from the zoom the first one left.
-    if (zoom == 2.0) {
-        twoFingers(zoomed, 120, 60);
-        QCOMPARE(zoomed->zoom(), 1.0);
+    QCOMPARE(zoomed->accessibleName(), resultBox ? u"Drawn names"_s : u"Names"_s);
+}
+
+void TestWindow::zoomKeepsTheNewestNameInView()
+{
+    QByteArray names;
+    for (int i = 1; i <= 40; ++i)
+        names += "Name " + QByteArray::number(i) + "\n";
+    QVERIFY(start(names));
+    TForm1 &w = *FWindow;
+    for (int i = 0; i < 40; ++i)
+        w.Button1->click();
+    // The newest name is the last line; the line break after it leaves an empty block.
+    const QTextBlock newest = w.MResult->document()->lastBlock().previous();
+    QCOMPARE(newest.text(), lineList(*w.MResult).back());
+    w.MResult->setFocus();
+    // Up to the largest zoom, where the name and the empty line after it no longer fit together.
+    while (w.MResult->zoom() < 10) {
+        QTest::keyClick(w.MResult, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY2(w.MResult->viewport()->rect().contains(w.MResult->cursorRect(QTextCursor(newest))),
+                 qPrintable(
+                     u"at zoom %1, %2 is out of view"_s.arg(w.MResult->zoom()).arg(newest.text())));
     }
 }
 
