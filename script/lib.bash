@@ -10,9 +10,10 @@
 # - debian_number CODENAME, debian_codename DEB: the Debian releases packages are made for, by
 #   codename and by number (a package's version ends in ~debNN)
 # - bounded SECONDS WHAT CMD...: CMD, ended after SECONDS with a message that names WHAT
-# - step SECONDS WHAT CMD...: CMD bounded, its output in a log of its own in step_logs (step_log
-#   names it), timed for the run's split (steps_taken); where it fails, the log's last lines and
-#   the step's name; beside SECONDS WHAT CMD...: such a step in the background, and joined
+# - steps_in FOLDER WHO: the steps that follow log into FOLDER, made afresh, and name the run WHO;
+#   step SECONDS WHAT CMD...: CMD bounded, its output in a log of its own there (step_printed:
+#   its last line), timed for the run's split (steps_taken); where it fails, the log's last
+#   lines and the step's name; beside SECONDS WHAT CMD...: such a step in the background, and joined
 #   waits for every one of them
 # - retry CMD...: a step that needs the network, tried three times
 # - prune_others PREFIX KEEP: the cache's other builds of a kind removed
@@ -116,14 +117,16 @@ bounded() { # SECONDS WHAT CMD...
 }
 
 # A step of a run (.ci/run, script/release): bounded in time, timed for the run's split, its output
-# in its own log, whose last lines are shown with the step's name where it fails. The caller sets
-# step_logs, the folder of the logs, and step_who, the run's name in what it prints.
-split=()
+# in its own log, whose last lines are shown with the step's name where it fails.
+split=() step_logs='' step_who='' step_log=''
+steps_in() { # FOLDER WHO
+    step_logs=$1 step_who=$2
+    rm -rf --one-file-system "$step_logs"
+    mkdir -p "$step_logs"
+}
 step() { # SECONDS WHAT CMD...
     local start=$SECONDS
-    # shellcheck disable=SC2154 # the caller's
     step_log=$step_logs/$(tr -c 'a-zA-Z0-9\n' - <<< "$2").log
-    # shellcheck disable=SC2154 # the caller's
     echo "== $step_who: $2 (at $SECONDS s)" >&2
     if ! bounded "$@" >"$step_log" 2>&1; then
         tail -n 60 "$step_log" >&2
@@ -131,6 +134,10 @@ step() { # SECONDS WHAT CMD...
         return 1
     fi
     split+=("$(printf '%6d s  %s' $((SECONDS - start)) "$2")")
+}
+# The last line the last step printed: what it made, where it names that.
+step_printed() {
+    tail -n 1 "$step_log"
 }
 # A step beside the others, in the background; `joined` waits for every one of them. Where the
 # run stops, steps_taken ends those that still run.
