@@ -29,11 +29,11 @@ def zip_readme_messages(doc, messages):
                     doc.ZIP_README, listed, messages - {"File not found."})
 
 
-def package_versions(doc, paths):
+def package_versions(doc, paths, files):
     """Every package version a document writes (1.0.0-1~deb12, with or without the file's name
     around it) is debian/changelog's, for a Debian release there are packages of."""
     version = re.match(r"namedraw \(([^)]+)\)", doc.read("debian/changelog")).group(1)
-    releases = {m.group(1) for f in doc.release_files_of_code() if (m := re.search(r"~deb([0-9]+)_", f))}
+    releases = {m.group(1) for f in files if (m := re.search(r"~deb([0-9]+)_", f))}
     seen = 0
     for path in paths:
         for number, line in enumerate(doc.read(path).splitlines(), 1):
@@ -162,9 +162,9 @@ def fairness_tables(doc, paths):
             print(f"ok   {path}: the fairness table's draws, degrees of freedom and limits")
 
 
-def check_copies(doc, messages, languages):
+def check_copies(doc, messages, languages, files):
     zip_readme_messages(doc, messages)
-    package_versions(doc, [*doc.DOCS, doc.MAN, doc.ZIP_README])
+    package_versions(doc, [*doc.DOCS, doc.MAN, doc.ZIP_README], files)
     users = ["README.md", "README.zh-CN.md", doc.ZIP_README, *[p for p in doc.DOCS if p.startswith("doc/")]]
     same_everywhere(doc, "the Wine of each Debian release", WINE_OF_DEBIAN, "wine", users)
     same_everywhere(doc, "the oldest Windows 10", OLDEST_WINDOWS, "version", users)

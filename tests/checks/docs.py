@@ -485,7 +485,7 @@ def check_stated(name, compare_with, fact):
     for path in STATED[name]:
         lists = marked_lists(path, name)
         # The zip's readme says everything twice, in Chinese and then in English.
-        if path == ZIP_README and name != "versions" and len(lists) != 2:
+        if path == ZIP_README and len(lists) != 2:
             fail(f"{path}: {len(lists)} lists marked `{mark_of(path, name)}`, where there must be "
                  f"two (Chinese, then English)")
         if lists:
@@ -523,10 +523,10 @@ def check_lists():
     check_stated("zoom", compare_zoom, limits)
     check_stated("versions", compare_versions, versions)
 
-    # The facts the documents repeat elsewhere, each copy compared (copies.py).
-    copies.check_copies(sys.modules[__name__], messages, languages)
-
     files = release_files_of_code()
+    # The facts the documents repeat elsewhere, each copy compared (copies.py).
+    copies.check_copies(sys.modules[__name__], messages, languages, files)
+
     # The READMEs list what a user takes: the packages, the zip and SHA256SUMS; the .buildinfo
     # beside each they name as such.
     for path in ("README.md", "README.zh-CN.md"):
