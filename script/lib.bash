@@ -7,14 +7,16 @@
 # - read_list FILE: the words of a list with # comments, one a line
 # - in_root CMD...: CMD in the Debian 13 build root, the checkout at /namedraw (script/debian13);
 #   in_build_root: whether this runs there; from_root PATH: a path printed there, in this checkout
-# - debian_number CODENAME, debian_codename DEB: the Debian releases packages are made for, by
-#   codename and by number (a package's version ends in ~debNN)
+# - debian_releases, debian_number CODENAME, debian_codename DEB: the Debian releases packages are
+#   made for (dist/debian-releases), by codename and by number (a package's version ends in ~debNN)
 # - bounded SECONDS WHAT CMD...: CMD, ended after SECONDS with a message that names WHAT
 # - steps_in FOLDER WHO: the steps that follow log into FOLDER, made afresh, and name the run WHO;
 #   step SECONDS WHAT CMD...: CMD bounded, its output in a log of its own there (step_printed:
 #   its last line), timed for the run's split (steps_taken); where it fails, the log's last
 #   lines and the step's name; beside SECONDS WHAT CMD...: such a step in the background, and joined
 #   waits for every one of them
+# - checks_in BUILD LABEL: every check that CTest lists under LABEL in BUILD (tests/checks.cmake),
+#   in its order, each a step of its name (or beside the others, or alone, as its labels say)
 # - retry CMD...: a step that needs the network, tried three times
 # - prune_others PREFIX KEEP: the cache's other builds of a kind removed
 # - footprint, leftovers: what a run left in the home folder, /tmp, /var/tmp, /dev/shm and /etc,
@@ -75,20 +77,24 @@ from_root() { # PATH
     echo "$root/${1#/namedraw/}"
 }
 
-# The Debian releases there are packages for. A name that is none of them fails with a message.
+# The Debian releases there are packages for, as dist/debian-releases lists them: their codenames,
+# oldest first; a codename's number; a package's release. A name that is none of them fails with
+# a message.
+debian_releases() {
+    sed -e 's/#.*//' "$root/dist/debian-releases" | awk 'NF { print $1 }'
+}
 debian_number() { # CODENAME
-    case $1 in
-        bookworm) echo 12 ;;
-        trixie) echo 13 ;;
-        *) echo "${0##*/}: no packages are made for Debian \"$1\"" >&2; return 1 ;;
-    esac
+    local number
+    number=$(sed -e 's/#.*//' "$root/dist/debian-releases" | awk -v name="$1" '$1 == name { print $2 }')
+    [ -n "$number" ] || { echo "${0##*/}: no packages are made for Debian \"$1\"" >&2; return 1; }
+    echo "$number"
 }
 debian_codename() { # DEB
-    case ${1##*/} in
-        *~deb12_*) echo bookworm ;;
-        *~deb13_*) echo trixie ;;
-        *) echo "${0##*/}: ${1##*/} names no release (~deb12 or ~deb13)" >&2; return 1 ;;
-    esac
+    local number=${1##*~deb} codename
+    number=${number%%_*}
+    codename=$(sed -e 's/#.*//' "$root/dist/debian-releases" | awk -v number="$number" '$2 == number { print $1 }')
+    [ -n "$codename" ] || { echo "${0##*/}: ${1##*/} names no release of dist/debian-releases" >&2; return 1; }
+    echo "$codename"
 }
 
 # The cache keeps one build of each kind, under the key of what it is built from: every other
@@ -164,6 +170,26 @@ steps_taken() { # STATUS
     wait 2>/dev/null || true
     echo "== $step_who $([ "$1" -eq 0 ] && echo passed || echo failed) in $SECONDS s; the steps that ended:"
     printf '%s\n' "${split[@]}"
+}
+
+# A tier's checks, as CTest lists them (tests/lib/checks.py): each a step named for the check,
+# bounded by its time limit, in its working folder; a check labelled `beside` runs beside the
+# next ones, one labelled `alone` once those before it have ended. Every step beside is joined
+# before it returns.
+checks_in() { # BUILD LABEL
+    local count field fields failed=0
+    while IFS= read -r -d '' count <&3; do
+        fields=()
+        while [ ${#fields[@]} -lt "$count" ] && IFS= read -r -d '' field <&3; do fields+=("$field"); done
+        case ${fields[2]} in
+            beside) beside "${fields[1]}" "${fields[0]}" env -C "${fields[3]}" "${fields[@]:4}" 3<&- ;;
+            alone) joined || failed=1
+                   [ "$failed" -eq 0 ] || break
+                   step "${fields[1]}" "${fields[0]}" env -C "${fields[3]}" "${fields[@]:4}" </dev/null ;;
+            *) step "${fields[1]}" "${fields[0]}" env -C "${fields[3]}" "${fields[@]:4}" </dev/null ;;
+        esac
+    done 3< <(python3 "$root/tests/lib/checks.py" "$1" "$2")
+    joined && [ "$failed" -eq 0 ]
 }
 
 retry() {

@@ -1,8 +1,12 @@
 # The tests, which BUILD_TESTING turns on: QtTest suites run by CTest (those of one platform alone
 # in tests/posix/ or tests/windows/), draw-order's check, and on Windows the helpers of the Wine
-# check.
+# check. Each is labelled `suite`, and `quick`: script/test runs it (tests/checks.cmake lists the
+# other checks and their labels).
 enable_testing()
 find_package(Qt6 REQUIRED COMPONENTS Test)
+function(namedraw_suite_labels)
+    set_tests_properties(${ARGN} PROPERTIES LABELS "quick;suite" TIMEOUT 900)
+endfunction()
 function(namedraw_test name)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/${NAMEDRAW_PLATFORM}/${name}.cpp)
         qt_add_executable(${name} tests/${NAMEDRAW_PLATFORM}/${name}.cpp)
@@ -12,6 +16,7 @@ function(namedraw_test name)
     target_include_directories(${name} PRIVATE tests/support tests/${NAMEDRAW_PLATFORM})
     target_link_libraries(${name} PRIVATE drawing Qt6::Test namedraw_warnings)
     add_test(NAME ${name} COMMAND ${name})
+    namedraw_suite_labels(${name})
     # A runtime folder of the build's own: without one, as under CI, Qt makes /tmp/runtime-USER.
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/runtime")
@@ -58,6 +63,7 @@ if(NOT WIN32)
     add_test(NAME names-corpus COMMAND names-replay ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/corpus)
     add_test(NAME draw-order COMMAND tests/checks/draw-order-check $<TARGET_FILE:draw-order>
              WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    namedraw_suite_labels(names-corpus draw-order)
 endif()
 target_link_libraries(tst_codepages PRIVATE ICU::uc)
 target_link_libraries(tst_window PRIVATE ui Qt6::GuiPrivate)

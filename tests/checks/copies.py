@@ -1,6 +1,6 @@
 """The facts that the documents repeat, each copy compared: with what the program, its files or a
-suite print where the code holds the fact, else with one another. docs.py lists runs these after
-its own lists; every function takes what it needs from docs.py (the reading, the failing and the
+suite print where the code holds the fact, else with one another. doclists.py runs these after
+its own lists; every function takes what it needs from doclists.py (the reading, the failing and the
 comparing) so that both keep one list of failures.
 """
 import re
@@ -73,7 +73,7 @@ def same_everywhere(doc, what, patterns, group, paths):
                     values.setdefault(key, {}).setdefault(m.group(group), []).append(f"{path}:{number}")
                     places += 1
     if not places:
-        doc.fail(f"no document states {what} as docs.py reads it")
+        doc.fail(f"no document states {what} as doclists.py reads it")
         return
     for key, found in sorted(values.items()):
         if len(found) > 1:
@@ -103,7 +103,7 @@ def languages_counted(doc, languages):
                 doc.fail(f"{path}: counts {number} languages (\"{m.group(0)}\"); the window has "
                          f"{len(languages)}")
     if not counted:
-        doc.fail(f"{doc.METAINFO}, debian/changelog: no count of the languages as docs.py reads it")
+        doc.fail(f"{doc.METAINFO}, debian/changelog: no count of the languages as doclists.py reads it")
     generic = set(re.findall(r"^GenericName\[([^]]+)\]=", doc.read(doc.DESKTOP), re.M))
     doc.compare("window languages (translated generic names)", doc.DESKTOP, generic,
                 languages - {"en"})
@@ -148,7 +148,7 @@ def fairness_tables(doc, paths):
         if m.groups() not in checks:
             checks.append(m.groups())
     if len(checks) != 3:
-        doc.fail(f"{suite.name} printed {len(checks)} kinds of check, where docs.py reads three")
+        doc.fail(f"{suite.name} printed {len(checks)} kinds of check, where doclists.py reads three")
         return
     for path in paths:
         rows = [[c.strip() for c in line.strip().strip("|").split("|")]

@@ -1,44 +1,18 @@
 #!/usr/bin/env python3
-"""The documents against the code: tests/checks/docs-check and tests/checks/recipes-check run this.
+"""The documents' lists against the code: tests/checks/docs-check runs this.
 
-docs.py lists
+doclists.py
     Every list that a document marks (code pages, error messages, window languages, spoken
     notices, the zoom's limits, Qt's and ICU's versions, release files, presets) against what the
-    code holds. Prints each difference and fails on any.
-docs.py recipes [--list] [--only FILE:LINE] [--release]
-    Runs every command block that a document marks as a recipe, as printed, and fails on a
-    command block that has no mark. The blocks marked `bench` take a release's time: they run
-    only with --release, and then alone. Those marked `windows` need the Windows build, which
-    the gate makes before it runs the recipes.
+    code holds, then the facts that the documents repeat outside them (copies.py), the file names
+    of a release that any document gives, and the paths and links of the documents. Prints each
+    difference and fails on any.
 
-A list is marked by a line `<!-- list: NAME -->` before it: `.\\" list: NAME` in the manual page,
-`@list_NAME@` (spaces in NAME as underscores) in dist/windows/README.txt.in, whose marker CMake's
-file(CONFIGURE) turns into an empty line of the zip's README.txt, so it stands in place of one. A
-list runs to the first empty line after its mark (`.\\" end of list` in the manual page). The
-lists of the spoken notices, the zoom's limits and Qt's and ICU's versions may be marked more than
-once in a document (once for each language of it, say), and a document that should carry one but
-does not yet is named, without failing.
-A recipe is marked by a line `<!-- recipe: HOW -->` before its ```sh block; HOW is a comma-separated
-list of:
-    run            run it in the checkout (the default)
-    in DIR         run it in DIR of the checkout
-    throwaway      run it as root in a throwaway copy of this machine's root folder: a
-                   copy-on-write overlay in a mount namespace of its own, dropped afterwards, so
-                   that what it installs changes nothing on the machine
-    clone          run it in a fresh clone of the last commit, removed afterwards
-    window         it starts the window: passes once build-release/namedraw runs, started by it,
-                   and is still running 3 s later (on Qt's offscreen platform)
-    windows        it needs the Windows build (script/windows), which .ci/run makes before it runs
-                   the recipes
-    bench          it runs the benchmarks: each `script/bench` of the block is given --small, which
-                   runs them on a small size, only to see that each gives its figures; run only
-                   with --release
-    step FILE      FILE runs each of its commands as printed (script/test and CI run them): checks
-                   that every command stands in FILE, outside its comments, as a command of its
-                   own, or as the command that `bounded SECONDS WHAT`, or `.ci/run`'s
-                   `step SECONDS WHAT` and `beside SECONDS WHAT`, runs
+How a list is marked, documents.py says. The lists of the spoken notices, the zoom's limits and
+Qt's and ICU's versions may be marked more than once in a document (once for each language of it,
+say); the check fails on a document that should carry one but does not, naming it.
 
-What the code does, `docs.py lists` asks the built programs rather than read the source:
+What the code does, doclists.py asks the built programs rather than read the source:
 `draw-order --facts` (the code pages, the error messages, the Qt and ICU it runs on) and
 `namedraw-facts` (the zoom's limits, the spoken notices in each language) of the build folder that
 NAMEDRAW_BUILD names in the checkout, by default build (which script/test builds with the dev
@@ -51,42 +25,24 @@ them for the build checked: Windows for a Windows build, else the Debian release
 whose Qt and ICU the build's programs run on.
 """
 import difflib
-import fcntl
 import json
 import os
 import re
 import shlex
-import signal
 import subprocess
 import sys
 import tempfile
-import time
 from pathlib import Path
 
+import checklist
 import copies
+from documents import (DESKTOP, DOCS, MAN, METAINFO, ROOT, ZIP_README, fail, failures, finish,
+                       mark_of, marked, marked_lists, read)
 
-ROOT = Path(__file__).resolve().parents[2]
-DOCS = ["README.md", "README.zh-CN.md", *sorted(str(p.relative_to(ROOT)) for p in
-                                                 (ROOT / "doc").glob("*.md"))]
-MAN = "dist/linux/namedraw.1"
-ZIP_README = "dist/windows/README.txt.in"
-METAINFO = "dist/linux/io.github.namedraw.metainfo.xml"
-DESKTOP = "dist/linux/namedraw.desktop"
 # A locale key of the code's table: language, then a territory or a script modifier.
 KEY = re.compile(r"[a-z]{2,3}(?:_[A-Z]{2})?(?:@[a-z]+)?")
 # The build whose programs are asked what the code holds.
 BUILD = ROOT / os.environ.get("NAMEDRAW_BUILD", "build")
-
-failures = []
-
-
-def fail(message):
-    failures.append(message)
-    print("FAIL " + message)
-
-
-def read(path):
-    return (ROOT / path).read_text(encoding="utf-8")
 
 
 # ---- What the code holds
@@ -106,14 +62,14 @@ def facts(program, *arguments):
     path = program_path(program)
     shown = os.path.relpath(path, ROOT)
     if not path.is_file():
-        sys.exit(f"docs.py: {shown} is missing: build first (cmake --workflow --preset dev), or "
+        sys.exit(f"doclists.py: {shown} is missing: build first (cmake --workflow --preset dev), or "
                  f"name a built folder in NAMEDRAW_BUILD")
     command = [str(path), *arguments]
     if windows_build():
         # Wine would otherwise make its prefix in the home folder.
         if "WINEPREFIX" not in os.environ:
-            sys.exit(f"docs.py: {shown} is a Windows program: run tests/checks/docs-check, which runs it "
-                     f"under Wine in a session of its own")
+            sys.exit(f"doclists.py: {shown} is a Windows program: run tests/checks/docs-check, "
+                     f"which runs it under Wine in a session of its own")
         command = ["wine", *command]
     # Into files, not pipes: the services Wine starts with a program keep its pipes open after it.
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
@@ -122,7 +78,7 @@ def facts(program, *arguments):
         err.seek(0)
         printed, said = out.read().decode("utf-8"), err.read().decode("utf-8", "replace")
     if status != 0:
-        sys.exit(f"docs.py: {shown} {' '.join(arguments)} ended with status {status}: "
+        sys.exit(f"doclists.py: {shown} {' '.join(arguments)} ended with status {status}: "
                  f"{said.strip()}")
     # A Windows program ends its lines with CR LF.
     return [line.rstrip("\r").split("\t") for line in printed.splitlines()]
@@ -139,7 +95,7 @@ def core_facts():
     messages = {f[2] for f in core if f[0] == "message"}
     versions = {f[0]: f[1] for f in core if f[0] in ("qt", "icu")}
     if not pairs or not decoded or len(default) != 1 or not messages or len(versions) != 2:
-        sys.exit(f"docs.py: {os.path.relpath(program_path('draw-order'), ROOT)} --facts names no "
+        sys.exit(f"doclists.py: {os.path.relpath(program_path('draw-order'), ROOT)} --facts names no "
                  f"locale, code page, default, message, or Qt's or ICU's version")
     return pairs, decoded, default, messages, versions
 
@@ -154,7 +110,7 @@ def window_facts():
     for _, language, what, text in (f for f in window if f[0] == "spoken"):
         spoken.setdefault(language, {})[what] = text
     if "smallest" not in zooms or "largest" not in zooms or "en" not in spoken:
-        sys.exit(f"docs.py: {os.path.relpath(program_path('namedraw-facts'), ROOT)} names no "
+        sys.exit(f"doclists.py: {os.path.relpath(program_path('namedraw-facts'), ROOT)} names no "
                  f"smallest or largest zoom, or no English spoken notice")
     return (zooms["smallest"], zooms["largest"]), spoken
 
@@ -190,7 +146,7 @@ def release_files_of_code():
     listed = subprocess.run([str(ROOT / "script/release"), "--files"], capture_output=True,
                             text=True)
     if listed.returncode != 0 or not listed.stdout.strip():
-        sys.exit(f"docs.py: script/release --files ended with status {listed.returncode}: "
+        sys.exit(f"doclists.py: script/release --files ended with status {listed.returncode}: "
                  f"{listed.stderr.strip()}")
     files = set(listed.stdout.split())
     # The zip that CPack makes is the one the release names.
@@ -203,39 +159,6 @@ def release_files_of_code():
 
 
 # ---- What the documents say
-
-
-def mark_of(path, name):
-    """The line that marks the list NAME in a document, as its kind of file writes it."""
-    if path.endswith(".1"):
-        return '.\\" list: ' + name
-    if path.endswith(".txt.in"):
-        return "@list_" + name.replace(" ", "_") + "@"
-    return "<!-- list: " + name + " -->"
-
-
-def marked_lists(path, name):
-    """The lines of each list marked NAME in a document, each up to the first empty line after
-    its mark (or the manual page's end mark)."""
-    lines = read(path).splitlines()
-    bodies = []
-    for start in (i for i, line in enumerate(lines) if line.strip() == mark_of(path, name)):
-        body = []
-        for line in lines[start + 1:]:
-            if not line.strip() or line.startswith('.\\" end of list'):
-                break
-            body.append(line)
-        bodies.append(body)
-    return bodies
-
-
-def marked(path, name):
-    """The lines of the one list marked NAME in a document."""
-    bodies = marked_lists(path, name)
-    if len(bodies) != 1:
-        fail(f"{path}: {len(bodies)} lists marked '{name}', where there must be one")
-        return []
-    return bodies[0]
 
 
 def keys_in(text, roff):
@@ -431,7 +354,7 @@ def compare_zoom(path, lists, limits):
     stated = set().union(*(zooms_in(lines) for lines in lists))
     actual = {round(limit, 4) for limit in limits}
     if not stated:
-        fail(f"{path}: a list of the zoom's limits that states none in words docs.py reads "
+        fail(f"{path}: a list of the zoom's limits that states none in words doclists.py reads "
              f"(half, twice, N times, N %, 一半, N倍)")
     elif stated != actual:
         fail(f"{path}: the zoom goes from {limits[0]:g} to {limits[1]:g} times the design's size; "
@@ -524,7 +447,9 @@ def check_lists():
     check_stated("versions", compare_versions, versions)
 
     files = release_files_of_code()
-    # The facts the documents repeat elsewhere, each copy compared (copies.py).
+    # The facts the documents repeat elsewhere, each copy compared (copies.py). It takes from this
+    # module what it reads and fails by: read, marked, marked_lists, mark_of, fail and the
+    # documents' paths, imported from documents.py; compare, BUILD and windows_build of its own.
     copies.check_copies(sys.modules[__name__], messages, languages, files)
 
     # The READMEs list what a user takes: the packages, the zip and SHA256SUMS; the .buildinfo
@@ -556,6 +481,13 @@ def check_lists():
     listed = {(m.group(1), m.group(2)) for line in marked("doc/building.md", "presets")
               if (m := re.match(r"\| `([^`]+)` \| `([^`]+)` \|", line))}
     compare("configure presets and their folders", "doc/building.md", listed, presets)
+
+    # The table of every check against CTest's list, where the build lists them all: a build of
+    # this machine with the checks on (not the Windows build, whose tests are its suites).
+    cache = read(BUILD / "CMakeCache.txt") if (BUILD / "CMakeCache.txt").exists() else ""
+    if "NAMEDRAW_CHECKS:BOOL=ON" in cache and "CMAKE_CROSSCOMPILING:" not in cache:
+        count = checklist.compare_checks(marked("doc/testing.md", "checks"), BUILD, fail)
+        print(f"ok   doc/testing.md: the table of checks, against the {count} that CTest lists")
 
     # Every script, check or source file a document names in backquotes exists.
     path_pattern = re.compile(r"`((?:script|tests|bench|tools|drawing|ui|dist|debian|translations)"
@@ -590,286 +522,10 @@ def anchors(path):
     return found
 
 
-# ---- Recipes
-
-
-class Recipe:
-    def __init__(self, path, line, how, commands):
-        self.path, self.line, self.commands = path, line, commands
-        self.how = {}
-        for option in (o.strip() for o in how.split(",") if o.strip()):
-            word, _, argument = option.partition(" ")
-            self.how[word] = argument.strip()
-
-    def __str__(self):
-        return f"{self.path}:{self.line}"
-
-
-def recipes():
-    found = []
-    for path in DOCS:
-        lines = read(path).splitlines()
-        mark = None
-        i = 0
-        while i < len(lines):
-            line = lines[i]
-            m = re.fullmatch(r"<!-- recipe(?:: (.*))? -->", line.strip())
-            if m:
-                mark = (i + 1, m.group(1) or "run")
-            elif line.startswith("```") and line.strip() != "```":
-                language = line[3:].strip().split(" ")[0]
-                end = next(j for j in range(i + 1, len(lines)) if lines[j].startswith("```"))
-                if language in ("sh", "bash", "shell", "console"):
-                    if mark is None or mark[0] != i:
-                        # The mark must stand on the line right before the block.
-                        fail(f"{path}:{i + 1}: a command block without a recipe mark")
-                    else:
-                        found.append(Recipe(path, i + 1, mark[1], lines[i + 1:end]))
-                mark = None
-                i = end
-            elif line.strip():
-                mark = None if mark and mark[0] != i + 1 else mark
-            i += 1
-    return found
-
-
-def commands_of(recipe):
-    """The commands of a block, without comments and joined across continued lines."""
-    return shell_commands(recipe.commands)
-
-
-def shell_commands(lines):
-    """The commands of shell lines, without comments and joined across continued lines."""
-    commands, current = [], ""
-    for line in lines:
-        # A continued line joins the one before it with one space, as the shell reads it.
-        current += line.strip() if current else line.rstrip()
-        if current.endswith("\\"):
-            current = current[:-1].rstrip() + " "
-            continue
-        command = strip_comment(current).strip()
-        if command:
-            commands.append(command)
-        current = ""
-    return commands
-
-
-def strip_comment(line):
-    """A shell line without its comment: from a `#` that begins a word outside quotes. Each line
-    is read on its own, as if no quote were open at its start."""
-    quote, escaped = None, False
-    for i, c in enumerate(line):
-        if escaped:
-            escaped = False
-        elif c == "\\" and quote != "'":
-            escaped = True
-        elif quote:
-            quote = None if c == quote else quote
-        elif c in "'\"":
-            quote = c
-        elif c == "#" and (i == 0 or line[i - 1].isspace()):
-            return line[:i]
-    return line
-
-
-def run_logged(recipe, argv, log, **options):
-    with open(log, "w", encoding="utf-8") as out:
-        result = subprocess.run(argv, stdout=out, stderr=subprocess.STDOUT, **options)
-    if result.returncode != 0:
-        tail = Path(log).read_text(encoding="utf-8", errors="replace").splitlines()[-30:]
-        print("\n".join("     | " + line for line in tail))
-        fail(f"{recipe} ended with status {result.returncode} (whole output: "
-             f"{os.path.relpath(log, ROOT)})")
-        return False
-    return True
-
-
-def block_script(recipe):
-    lines = recipe.commands
-    if "bench" in recipe.how:
-        lines = [re.sub(r"(^|[;&|(]\s*)script/bench\b", r"\g<1>script/bench --small", line)
-                 for line in lines]
-    return "set -eo pipefail\n" + "\n".join(lines) + "\n"
-
-
-def run_step(recipe):
-    file = recipe.how["step"]
-    # The file's commands, a line each: its comments, which may name a command they do not run,
-    # are left out.
-    text = "\n".join(shell_commands(read(file).splitlines()))
-    missing = []
-    for command in commands_of(recipe):
-        # The command as one of its own: at a line's start (indented or not) or after `$(`, `&&`,
-        # `;`, `|`, and ending the line or followed by `)`, `;`, `&`, `|` or `>`.
-        # `bounded SECONDS WHAT CMD...` (script/lib.bash) runs CMD as it stands, with a time limit;
-        # so do `step SECONDS WHAT CMD...` of .ci/run, which also says how long CMD took, and its
-        # `beside SECONDS WHAT CMD...`, which runs that step beside the next ones.
-        pattern = (r"(?:^[ \t]*|[;&|(]\s*|\$\(\s*)(?:(?:bounded|step|beside) \d+ \"[^\"]*\" )?" +
-                   re.escape(command) + r"\s*(?:$|[);&|>])")
-        if not re.search(pattern, text, re.M):
-            missing.append(command)
-    if missing:
-        fail(f"{recipe}: {file} does not run, as printed: {'; '.join(missing)}")
-        return False
-    print(f"ok   {recipe}: {file} runs each of its commands as printed")
-    return True
-
-
-def run_window(recipe, log):
-    program = ROOT / "build-release" / "namedraw"
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    with open(log, "w", encoding="utf-8") as out:
-        shell = subprocess.Popen(["bash", "-c", block_script(recipe)], cwd=ROOT, env=env,
-                                 stdout=out, stderr=subprocess.STDOUT, start_new_session=True)
-    started = None
-    try:
-        deadline = time.time() + 3600
-        while time.time() < deadline and shell.poll() is None:
-            for pid in filter(str.isdigit, os.listdir("/proc")):
-                # A process of the block's group (it may end meanwhile).
-                try:
-                    if (os.getpgid(int(pid)) == shell.pid and
-                            Path(f"/proc/{pid}/exe").resolve() == program):
-                        started = (pid, os.readlink(f"/proc/{pid}/cwd"))
-                except OSError:
-                    pass
-            if started:
-                break
-            time.sleep(0.5)
-        if started:
-            time.sleep(3)
-    finally:
-        still = shell.poll() is None
-        try:
-            os.killpg(shell.pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
-        shell.wait()
-    if not started or not still:
-        tail = Path(log).read_text(encoding="utf-8", errors="replace").splitlines()[-30:]
-        print("\n".join("     | " + line for line in tail))
-        fail(f"{recipe}: {program.relative_to(ROOT)} was not started, or did not keep running")
-        return False
-    print(f"ok   {recipe}: started {program.relative_to(ROOT)} in "
-          f"{os.path.relpath(started[1], ROOT)}/ and it kept running")
-    return True
-
-
-# Run as root in a mount namespace of its own: the machine's root folder under a copy-on-write
-# overlay whose changes stay in memory, with the system's own file systems, and a `sudo` that only
-# runs its command where the machine has none (root needs none).
-THROWAWAY = r"""
-set -euo pipefail
-scratch=$1 folder=$2 script=$3 checkout=$4
-mount --make-rprivate /
-mount -t tmpfs tmpfs "$scratch"
-mkdir "$scratch/upper" "$scratch/work" "$scratch/root"
-mount -t overlay overlay -o "lowerdir=/,upperdir=$scratch/upper,workdir=$scratch/work" "$scratch/root"
-mount --rbind /dev "$scratch/root/dev"
-mount -t proc proc "$scratch/root/proc"
-mount --rbind /sys "$scratch/root/sys"
-mount -t tmpfs tmpfs "$scratch/root/tmp"
-# The checkout as it is, wherever it stands (under /tmp, or on a file system of its own).
-mkdir -p "$scratch/root$checkout"
-mount --rbind "$checkout" "$scratch/root$checkout"
-if ! chroot "$scratch/root" sh -c 'command -v sudo' >/dev/null; then
-    printf '#!/bin/sh\nexec "$@"\n' > "$scratch/root/usr/local/bin/sudo"
-    chmod 755 "$scratch/root/usr/local/bin/sudo"
-fi
-exec chroot "$scratch/root" bash -c 'cd "$1" && exec bash -c "$2"' -- "$folder" "$script"
-"""
-
-
-def run_recipe(recipe, scratch):
-    log = scratch / (recipe.path.replace("/", "_") + f"-{recipe.line}.log")
-    folder = ROOT / recipe.how.get("in", ".")
-    if "bench" in recipe.how and "script/bench --small" not in block_script(recipe):
-        fail(f"{recipe}: marked bench, but no command of it is script/bench")
-        return False
-    if "step" in recipe.how:
-        return run_step(recipe)
-    if "window" in recipe.how:
-        return run_window(recipe, log)
-    if "throwaway" in recipe.how:
-        if not folder.is_dir():
-            fail(f"{recipe}: no folder {recipe.how['in']} to run it in")
-            return False
-        # The overlay of the root folder needs the real root: another user's runs through sudo.
-        as_root = [] if os.getuid() == 0 else ["sudo"]
-        place = scratch / f"throwaway-{recipe.line}"
-        place.mkdir()
-        ok = run_logged(recipe, [*as_root, "unshare", "--mount", "--fork", "--", "bash", "-c",
-                                 THROWAWAY, "-", str(place), str(folder), block_script(recipe),
-                                 str(ROOT)],
-                        log)
-        place.rmdir()
-        if ok:
-            print(f"ok   {recipe}: ran as root in a throwaway copy of the machine, "
-                  f"in {recipe.how.get('in', '.')}/")
-        return ok
-    if "clone" in recipe.how:
-        clone = scratch / f"clone-{recipe.line}"
-        subprocess.run(["git", "clone", "-q", str(ROOT), str(clone)], check=True)
-        ok = run_logged(recipe, ["bash", "-c", block_script(recipe)], log, cwd=clone)
-        subprocess.run(["rm", "-rf", str(clone)], check=True)
-        if ok:
-            print(f"ok   {recipe}: ran in a fresh clone of the last commit")
-        return ok
-    ok = run_logged(recipe, ["bash", "-c", block_script(recipe)], log, cwd=folder)
-    # A comment `# prints TEXT` says what the command prints last: a path, a file's name.
-    printed = Path(log).read_text(encoding="utf-8", errors="replace").splitlines()
-    for line in recipe.commands:
-        said = re.search(r"#\s*prints\s+(\S+)", line)
-        if ok and said and not any(p.rstrip().endswith(said.group(1)) for p in printed):
-            fail(f"{recipe}: printed no line that ends in {said.group(1)}")
-            ok = False
-    if ok:
-        print(f"ok   {recipe}: ran in {recipe.how.get('in', '.')}/")
-    return ok
-
-
-def check_recipes(arguments):
-    found = recipes()
-    if "--list" in arguments:
-        for recipe in found:
-            how = ", ".join(f"{k} {v}".strip() for k, v in recipe.how.items())
-            print(f"{recipe} [{how}]: {'; '.join(commands_of(recipe))}")
-        return not failures
-    only = arguments[arguments.index("--only") + 1] if "--only" in arguments else None
-    release = "--release" in arguments
-    # One run at a time in a checkout: the logs stay in a build folder of it, made afresh each run.
-    lock = os.open(ROOT, os.O_RDONLY)
-    try:
-        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
-    except BlockingIOError:
-        print("recipes: waiting for another run in this checkout")
-        fcntl.flock(lock, fcntl.LOCK_EX)
-    scratch = ROOT / "build-recipes"
-    subprocess.run(["rm", "-rf", str(scratch)], check=True)
-    scratch.mkdir()
-    # A desktop session has a runtime folder; without one, Qt makes /tmp/runtime-USER.
-    if "XDG_RUNTIME_DIR" not in os.environ:
-        (scratch / "runtime").mkdir(mode=0o700)
-        os.environ["XDG_RUNTIME_DIR"] = str(scratch / "runtime")
-    for recipe in found:
-        if only:
-            if str(recipe) != only:
-                continue
-        elif ("bench" in recipe.how) != release:
-            continue
-        started = time.time()
-        run_recipe(recipe, scratch)
-        print(f"     ({time.time() - started:.0f} s)")
-    return not failures
-
-
 def main():
-    if len(sys.argv) < 2 or sys.argv[1] not in ("lists", "recipes"):
+    if len(sys.argv) > 1:
         sys.exit(__doc__)
-    ok = check_lists() if sys.argv[1] == "lists" else check_recipes(sys.argv[2:])
-    if not ok:
-        print(f"{len(failures)} failed")
-    sys.exit(0 if ok else 1)
+    finish(check_lists())
 
 
 if __name__ == "__main__":
