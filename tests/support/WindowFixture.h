@@ -75,3 +75,32 @@ public:
 private:
     QTemporaryDir FDir;
 };
+
+// For a suite whose test functions each start the window, as a private base of the test class:
+// each window gets a folder of its own, and the suite's cleanup() calls closeWindow(), so that
+// no window outlives its test function and no folder its window.
+class TWindowTests {
+protected:
+    // Starts the window on a new folder, holding `names` as its names file unless null; false
+    // where that file could not be written.
+    [[nodiscard]] bool start(const QByteArray &names)
+    {
+        closeWindow();
+        FFolder = std::make_unique<TWindowFolder>();
+        if (!names.isNull() && !FFolder->writeNames(names))
+            return false;
+        FWindow = FFolder->start();
+        return true;
+    }
+
+    void closeWindow()
+    {
+        FWindow.reset();
+        FFolder.reset();
+    }
+
+    std::unique_ptr<TForm1> FWindow;
+
+private:
+    std::unique_ptr<TWindowFolder> FFolder;
+};
