@@ -7,8 +7,9 @@
 # - read_list FILE: the words of a list with # comments, one a line
 # - in_root CMD...: CMD in the Debian 13 build root, the checkout at /namedraw (script/debian13);
 #   in_build_root: whether this runs there; from_root PATH: a path printed there, in this checkout
-# - debian_releases, debian_number CODENAME, debian_codename DEB: the Debian releases packages are
-#   made for (dist/debian-releases), by codename and by number (a package's version ends in ~debNN)
+# - debian_releases [HOW...], debian_number CODENAME, debian_apt_option CODENAME,
+#   debian_codename DEB: the Debian releases packages are made for (dist/debian-releases), by
+#   codename and by number (a package's version ends in ~debNN)
 # - bounded SECONDS WHAT CMD...: CMD, ended after SECONDS with a message that names WHAT
 # - steps_in FOLDER WHO: the steps that follow log into FOLDER, made afresh, and name the run WHO;
 #   step SECONDS WHAT CMD...: CMD bounded, its output in a log of its own there (step_printed:
@@ -77,24 +78,30 @@ from_root() { # PATH
     echo "$root/${1#/namedraw/}"
 }
 
-# The Debian releases there are packages for, as dist/debian-releases lists them: their codenames,
-# oldest first; a codename's number; a package's release. A name that is none of them fails with
+# The Debian releases there are packages for, as dist/debian-releases lists them:
+# debian_releases [HOW...]: their codenames, oldest first, those shipped (host, root) unless told
+# which; debian_number CODENAME: its number; debian_apt_option CODENAME: the apt option its roots
+# take, if any; debian_codename DEB: a package's release. A name that is none of them fails with
 # a message.
-debian_releases() {
-    sed -e 's/#.*//' "$root/dist/debian-releases" | awk 'NF { print $1 }'
+debian_table() {
+    sed -e 's/#.*//' "$root/dist/debian-releases" | awk NF
 }
-debian_number() { # CODENAME
-    local number
-    number=$(sed -e 's/#.*//' "$root/dist/debian-releases" | awk -v name="$1" '$1 == name { print $2 }')
-    [ -n "$number" ] || { echo "${0##*/}: no packages are made for Debian \"$1\"" >&2; return 1; }
-    echo "$number"
+debian_releases() { # [HOW...]
+    [ $# -gt 0 ] || set -- host root
+    debian_table | awk -v how=" $* " 'index(how, " " $3 " ") { print $1 }'
 }
+debian_field() { # FIELD COLUMN VALUE
+    local found
+    found=$(debian_table | awk -v column="$2" -v value="$3" -v field="$1" '$column == value { print $field }')
+    [ -n "$found" ] || [ "$1" -eq 4 ] ||
+        { echo "${0##*/}: no packages are made for Debian \"$3\" (dist/debian-releases)" >&2; return 1; }
+    echo "$found"
+}
+debian_number() { debian_field 2 1 "$1"; } # CODENAME
+debian_apt_option() { debian_field 4 1 "$1"; } # CODENAME
 debian_codename() { # DEB
-    local number=${1##*~deb} codename
-    number=${number%%_*}
-    codename=$(sed -e 's/#.*//' "$root/dist/debian-releases" | awk -v number="$number" '$2 == number { print $1 }')
-    [ -n "$codename" ] || { echo "${0##*/}: ${1##*/} names no release of dist/debian-releases" >&2; return 1; }
-    echo "$codename"
+    local number=${1##*~deb}
+    debian_field 1 2 "${number%%_*}"
 }
 
 # The cache keeps one build of each kind, under the key of what it is built from: every other

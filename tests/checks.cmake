@@ -61,13 +61,19 @@ namedraw_needs(recipes windows)
 namedraw_check(release-wine8 "release;wine;x11;beside" 1800 tests/windows/wine-check --release)
 namedraw_check(release-wine10 "release;wine;x11;root;beside" 1800
     script/debian13 tests/windows/wine-check)
-# Each arm64 package checked and tested in fresh roots of its release, under qemu-user.
+# Each arm64 package checked and tested in fresh roots of its release, under qemu-user; a trial
+# release's package built in a fresh root of its own, its suites run by its build there.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dist/debian-releases)
 file(STRINGS ${CMAKE_SOURCE_DIR}/dist/debian-releases releases REGEX "^[a-z]")
 foreach(release IN LISTS releases)
-    string(REGEX MATCH "^([a-z]+) +([0-9]+)" release ${release})
+    string(REGEX MATCH "^([a-z]+) +([0-9]+) +([a-z]+)" release ${release})
     set(codename ${CMAKE_MATCH_1})
     set(number ${CMAKE_MATCH_2})
+    if(CMAKE_MATCH_3 STREQUAL "trial")
+        namedraw_check(release-trial-debian${number} "release;package;root;beside" 3600
+            script/debian13 --fresh --release ${codename} git,build-deps script/package)
+        continue()
+    endif()
     namedraw_check(release-arm64-debian${number} "release;package;root;qemu;beside" 3600 bash -c
         "deb=$(ls release/namedraw_*~deb$1_arm64.deb) &&
          script/debian13 --fresh --release $0 --arch arm64 \
@@ -78,3 +84,4 @@ endforeach()
 namedraw_check(same-build release 7200
     tests/checks/same-build release script/release --build-only --no-suites)
 namedraw_check(bench-recipes "release;bench;alone" 3600 tests/checks/recipes-check --release)
+

@@ -4,6 +4,11 @@
 # other checks and their labels).
 enable_testing()
 find_package(Qt6 REQUIRED COMPONENTS Test)
+# Qt's private Gui API, for the notices a screen reader is handed: Qt 6.9 and later make it a
+# package of its own, which earlier Qt defines with Gui.
+if(NOT TARGET Qt6::GuiPrivate)
+    find_package(Qt6 REQUIRED COMPONENTS GuiPrivate)
+endif()
 function(namedraw_suite_labels)
     set_tests_properties(${ARGN} PROPERTIES LABELS "quick;suite" TIMEOUT 900)
 endfunction()

@@ -485,7 +485,7 @@ def check_lists():
     # The table of every check against CTest's list, where the build lists them all: a build of
     # this machine with the checks on (not the Windows build, whose tests are its suites).
     cache = read(BUILD / "CMakeCache.txt") if (BUILD / "CMakeCache.txt").exists() else ""
-    if "NAMEDRAW_CHECKS:BOOL=ON" in cache and "CMAKE_CROSSCOMPILING:" not in cache:
+    if "NAMEDRAW_CHECKS:BOOL=ON" in cache and not windows_build():
         count = checklist.compare_checks(marked("doc/testing.md", "checks"), BUILD, fail)
         print(f"ok   doc/testing.md: the table of checks, against the {count} that CTest lists")
 
