@@ -5,7 +5,7 @@
 # - as_root CMD...: CMD as root, through sudo for another user
 # - usage: the caller's "# Usage:" line, on standard error, and exit status 2
 # - read_list FILE: the words of a list with # comments, one a line
-# - in_root CMD...: CMD in the Debian 13 build root, the checkout at /namedraw (script/debian13);
+# - in_root CMD...: CMD in the Debian 13 build root, the checkout at /namedraw (script/build-root);
 #   in_build_root: whether this runs there; from_root PATH: a path printed there, in this checkout
 # - debian_releases [HOW...], debian_number CODENAME, debian_apt_option CODENAME,
 #   debian_codename DEB: the Debian releases packages are made for (dist/debian-releases), by
@@ -66,7 +66,7 @@ read_list() { # FILE
 }
 
 in_root() {
-    "$root/script/debian13" "$@"
+    "$root/script/build-root" "$@"
 }
 
 # Whether this runs inside the Debian 13 build root, whose checkout is at /namedraw.

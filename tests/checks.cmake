@@ -37,15 +37,15 @@ namedraw_check(debian12-package-check "gate;package;root;beside" 900 bash -c
     "deb=$(ls build-package/debian12/namedraw_*~deb12_*.deb) &&
      tests/checks/package-check \"$deb\" && tests/checks/autopkgtest-check \"$deb\"")
 namedraw_needs(debian12-package-check debian12-package)
-namedraw_check(debian13-root "gate;root" 600 script/debian13 --upgrade)
+namedraw_check(debian13-root "gate;root" 600 script/build-root --upgrade)
 namedraw_makes(debian13-root debian13-root)
-namedraw_check(debian13-package "gate;package" 1500 script/debian13 script/package)
+namedraw_check(debian13-package "gate;package" 1500 script/build-root script/package)
 namedraw_makes(debian13-package debian13-package)
 namedraw_needs(debian13-package debian13-root)
 # As a user who is not root: CI adds one for the run.
 namedraw_check(debian13-package-check "gate;package;root;beside" 1200 bash -c
     "deb=$(ls build-package/debian13/namedraw_*~deb13_*.deb) &&
-     script/debian13 tests/checks/package-check \"$deb\" && .ci/as-another-user \"$deb\"")
+     script/build-root tests/checks/package-check \"$deb\" && .ci/as-another-user \"$deb\"")
 namedraw_needs(debian13-package-check debian13-package)
 # Qt and ICU for Windows come from the cache; where it has none, they are built here, which is
 # most of a cold run.
@@ -60,7 +60,7 @@ namedraw_needs(recipes windows)
 # release: each in the clone the release was built in, on its files in release/ and its builds.
 namedraw_check(release-wine8 "release;wine;x11;beside" 1800 tests/windows/wine-check --release)
 namedraw_check(release-wine10 "release;wine;x11;root;beside" 1800
-    script/debian13 tests/windows/wine-check)
+    script/build-root tests/windows/wine-check)
 # Each arm64 package checked and tested in fresh roots of its release, under qemu-user; a trial
 # release's package built in a fresh root of its own, its suites run by its build there.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dist/debian-releases)
@@ -71,12 +71,12 @@ foreach(release IN LISTS releases)
     set(number ${CMAKE_MATCH_2})
     if(CMAKE_MATCH_3 STREQUAL "trial")
         namedraw_check(release-trial-debian${number} "release;package;root;beside" 3600
-            script/debian13 --fresh --release ${codename} git,build-deps script/package)
+            script/fresh-root --release ${codename} git,build-deps script/package)
         continue()
     endif()
     namedraw_check(release-arm64-debian${number} "release;package;root;qemu;beside" 3600 bash -c
         "deb=$(ls release/namedraw_*~deb$1_arm64.deb) &&
-         script/debian13 --fresh --release $0 --arch arm64 \
+         script/fresh-root --release $0 --arch arm64 \
              \"lintian,desktop-file-utils,appstream,$PWD/$deb\" tests/checks/package-check \"$deb\" &&
          tests/checks/autopkgtest-check \"$deb\"" ${codename} ${number})
 endforeach()

@@ -1,48 +1,21 @@
-#!/usr/bin/env bash
-# The Debian 13 build root, and fresh roots for checking a package as a user installs it:
-# Usage: script/debian13 COMMAND...                  COMMAND in the build root
-# Usage: script/debian13 --upgrade                   the build root brought up to date (once a run)
-# Usage: script/debian13 --path                      prints the build root's folder
-# Usage: script/debian13 --fresh [--release CODENAME] [--arch arm64] PACKAGES COMMAND...
-#   COMMAND in a new minimal root of Debian 13 (or of another release of dist/debian-releases),
-#   removed after; with the apt option that the release's row gives
-# - --arch arm64: the root has arm64 beside the machine's own architecture (multiarch): arm64
-#   packages install there with their arm64 libraries, and its arm64 programs run under qemu-user
-#   (the root's qemu-user-static), registered with the kernel in a user namespace of the command's
-#   own, which ends with it: nothing is registered on the machine; PACKAGES' build-deps are then
-#   those of a cross build for arm64
-# - inside, the checkout is at /namedraw (the working folder) and the cache at
-#   /root/.cache/namedraw: every build made there sees the same paths
-# - the build root is made by mmdebstrap: what debian/control's Build-Depends name for the build
-#   profiles that dist/debian13/packages lists, kept in the cache under a key of both (the list's
-#   profiles, not its comments); a new key removes the roots of other keys
-# - PACKAGES: comma-separated, a .deb by its path, installed by apt with what they depend on
+# What the scripts that make Debian roots share (script/build-root, script/fresh-root), sourced
+# after script/lib.bash, with `release` set to the roots' codename and `arch` to a foreign
+# architecture or empty:
+# - mirrors: the release from every Debian mirror that this machine's apt uses
+# - make_root FOLDER PACKAGES [PROFILES]: a minimal root made by mmdebstrap, with PACKAGES
+#   (comma-separated: a name, a .deb by its path, or build-deps: what debian/control's
+#   Build-Depends name, for the build profiles PROFILES if any) and the apt option of the
+#   release's row of dist/debian-releases
+# - enter FOLDER COMMAND...: COMMAND in the root, the checkout at /namedraw (the working folder)
+#   and the cache at /root/.cache/namedraw, in a mount namespace of its own
+# - remove FOLDER...: a root's files removed, as their owners
 # - as root directly; as another user in a user namespace (mmdebstrap's unshare mode)
-# - mmdebstrap and every command run in a mount namespace of their own: nothing stays mounted
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/script/lib.bash"
+# shellcheck shell=bash
+: "${root:?the checkout, set before sourcing script/roots.bash}"
+: "${release:?the codename of the roots, set before sourcing script/roots.bash}" "${arch?a foreign architecture, or empty}"
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/namedraw
-list=$root/dist/debian13/packages
-
 "$root/script/bootstrap" roots
 mkdir -p "$cache"
-
-# The release of the roots: Debian 13 but for a fresh root of another (--release CODENAME);
-# a fresh root's foreign architecture, if any (--arch arm64).
-release=trixie arch=
-if [ "${1:-}" = --fresh ]; then
-    shift
-    while [ $# -gt 1 ]; do
-        case $1 in
-            --release) release=$2; debian_number "$release" >/dev/null || usage ;;
-            --arch) arch=$2; [ "$arch" = arm64 ] || usage ;;
-            *) break ;;
-        esac
-        shift 2
-    done
-    set -- --fresh "$@"
-fi
 
 # The release from every Debian mirror that this machine's apt uses, binaries and sources alike.
 mirrors=()
@@ -52,13 +25,13 @@ for uri in $(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2>/dev/nul
     case $uri in
         *debian-security*) suites=("$release-security") ;;
         */debian | */debian/) suites=("$release" "$release-updates") ;;
-        *) echo "debian13: $uri is not a Debian mirror: left out" >&2; continue ;;
+        *) echo "${0##*/}: $uri is not a Debian mirror: left out" >&2; continue ;;
     esac
     for suite in "${suites[@]}"; do
         mirrors+=("deb $uri $suite main" "deb-src $uri $suite main")
     done
 done
-[ ${#mirrors[@]} -gt 0 ] || { echo "debian13: no Debian mirror in this machine's apt sources" >&2; exit 1; }
+[ ${#mirrors[@]} -gt 0 ] || { echo "${0##*/}: no Debian mirror in this machine's apt sources" >&2; exit 1; }
 
 # As root, mmdebstrap mounts what the root needs while it works: in a mount namespace of its own,
 # nothing stays mounted if it is stopped. As another user, its unshare mode has a namespace of its
@@ -167,46 +140,6 @@ qemu_binfmt() { # FOLDER
             return
         fi
     done
-    echo "debian13: no static qemu-$machine in the root" >&2
+    echo "${0##*/}: no static qemu-$machine in the root" >&2
     return 1
 }
-
-if [ "${1:-}" = --fresh ]; then
-    # A folder of the cache's own, which a user namespace's root may write in.
-    dir=$cache/fresh-$$
-    trap 'remove "$dir"' EXIT
-    debs=$cache/debs-$release
-    mkdir -p "$debs/partial"
-    echo "== making a fresh $release root with $2" >&2
-    make_root "$dir" "$2"
-    shift 2
-    enter "$dir" "$@"
-    exit
-fi
-
-key=$({ read_list "$list"; cat "$root/debian/control"; } | sha256sum | cut -c1-12)
-dir=$cache/debian13-$key
-# One maker at a time; a root in use (a shared lock on its own file) is never removed.
-exec 8>"$cache/debian13.lock"
-flock 8
-if [ ! -f "$dir.complete" ]; then
-    echo "== making the Debian 13 build root in $dir" >&2
-    make_root "$dir.partial" build-deps "$(read_list "$list" | paste -sd,)"
-    remove "$dir"
-    mv "$dir.partial" "$dir"
-    touch "$dir.complete"
-fi
-prune_others "$cache/debian13" "$dir" remove
-exec 9>"$dir.lock" 8>&-
-flock -s 9
-case ${1:-} in
-    --path) echo "$dir" ;;
-    --upgrade)
-        echo "== bringing the Debian 13 build root up to date" >&2
-        retry enter "$dir" bash -c 'apt-get update -q >/dev/null &&
-            DEBIAN_FRONTEND=noninteractive apt-get upgrade -y -q >/dev/null'
-        # shellcheck disable=SC2016 # dpkg-query's fields, not the shell's
-        enter "$dir" dpkg-query -W -f='debian13: ${Package} ${Version}\n' gcc qt6-base-dev libicu-dev >&2
-        ;;
-    *) enter "$dir" "$@" ;;
-esac
