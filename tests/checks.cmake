@@ -85,3 +85,10 @@ namedraw_check(same-build release 7200
     tests/checks/same-build release script/release --build-only --no-suites)
 namedraw_check(bench-recipes "release;bench;alone" 3600 tests/checks/recipes-check --release)
 
+# The facts the checks take from the built programs, against the texts and the design as the
+# suites state them: a suite, built where namedraw-facts is.
+if(BUILD_TESTING)
+    namedraw_test(tst_facts)
+    add_dependencies(tst_facts namedraw-facts draw-order)
+    set_tests_properties(tst_facts PROPERTIES LABELS "quick;suite" TIMEOUT 300)
+endif()
