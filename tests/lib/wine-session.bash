@@ -1,5 +1,5 @@
 # A Wine session of a check's or a benchmark's own: its prefix, its home folder, its server.
-# Usage: source "$root/tests/windows/wine-session.bash"   (after script/lib.bash)
+# Usage: source "$root/tests/lib/wine-session.bash"   (after script/lib.bash)
 # - wine_session PREFIX SCRATCH: Wine's settings for PREFIX, a home folder in SCRATCH, the prefix
 #   made where it is missing, and a server that stays up; wine_cleanup is its EXIT trap; Wine
 #   says nothing of itself unless NAMEDRAW_WINEDEBUG names its debug channels (WINEDEBUG's form)
