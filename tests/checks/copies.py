@@ -171,3 +171,25 @@ def check_copies(doc, messages, languages, files):
     languages_counted(doc, languages)
     release_date(doc)
     fairness_tables(doc, ["README.md", "README.zh-CN.md"])
+    benchmark_goals(doc, "doc/performance.md")
+
+
+def benchmark_goals(doc, path):
+    """The table of goals in PATH holds the goals of bench/goals, each with its limit."""
+    goals = {}
+    for line in doc.read("bench/goals").splitlines():
+        if line.strip() and not line.startswith("#"):
+            key, limit = line.split("\t")
+            goals[key] = limit
+    listed = {}
+    for line in doc.marked(path, "goals"):
+        cells = [c.strip().strip("`") for c in line.strip().strip("|").split("|")]
+        if len(cells) >= 2 and cells[0] not in ("goal", "---"):
+            listed[cells[0]] = cells[1]
+    if listed != goals:
+        differ = sorted(k for k in goals.keys() | listed.keys() if goals.get(k) != listed.get(k))
+        doc.fail(f"{path}: the table of goals differs from bench/goals in "
+                 + ", ".join(f"{k} ({listed.get(k, 'missing')} there, {goals.get(k, 'missing')} in bench/goals)"
+                             for k in differ))
+    else:
+        print(f"ok   {path}: the {len(goals)} goals of bench/goals, each with its limit")
