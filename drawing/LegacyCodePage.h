@@ -21,9 +21,6 @@ int LegacyCodePage();
 // language[_territory][.codeset][@modifier]: 936 for C, POSIX, an empty or an unknown one.
 int CodePageOfLocale(QByteArrayView locale);
 
-// The code pages that the table of CodePageOfLocale names, each once, in ascending order.
-QList<int> CodePagesOfLocales();
-
 // A key of CodePageOfLocale's table (a language, a language and territory, or a language and
 // script modifier) and the code page it gives.
 struct TLocaleCodePage {

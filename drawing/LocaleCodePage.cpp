@@ -1,7 +1,6 @@
 // Which legacy code page Windows uses for each language: one table for every platform.
 #include "LegacyCodePage.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -129,14 +128,4 @@ int CodePageOfLocale(QByteArrayView locale)
 std::span<const TLocaleCodePage> LocaleCodePageTable()
 {
     return LocaleCodePages;
-}
-
-QList<int> CodePagesOfLocales()
-{
-    QList<int> codePages;
-    for (const TLocaleCodePage &entry : LocaleCodePages)
-        codePages.append(entry.CodePage);
-    std::sort(codePages.begin(), codePages.end());
-    codePages.erase(std::unique(codePages.begin(), codePages.end()), codePages.end());
-    return codePages;
 }

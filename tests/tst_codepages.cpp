@@ -8,6 +8,7 @@
 
 #include <unicode/ucnv.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -15,6 +16,17 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using TConverter = std::unique_ptr<UConverter, decltype(&ucnv_close)>;
+
+// The code pages that the table of CodePageOfLocale names, each once, in ascending order.
+QList<int> codePagesOfLocales()
+{
+    QList<int> codePages;
+    for (const TLocaleCodePage &entry : LocaleCodePageTable())
+        codePages.append(entry.CodePage);
+    std::sort(codePages.begin(), codePages.end());
+    codePages.erase(std::unique(codePages.begin(), codePages.end()), codePages.end());
+    return codePages;
+}
 
 // ICU's converter of the Windows table of `codePage`, which stops at the first character that
 // it cannot convert either way; none where ICU has no such table.
@@ -102,7 +114,7 @@ private slots:
 void TestCodePages::everyCodePageHasATableAndALocale()
 {
     QCOMPARE(LegacyCodePages(), CodePages);
-    QCOMPARE(CodePagesOfLocales(), CodePages);
+    QCOMPARE(codePagesOfLocales(), CodePages);
     for (const int codePage : CodePages)
         QVERIFY2(CodePageConverter(codePage), qPrintable(QString::number(codePage)));
     QVERIFY(!CodePageConverter(65001));
