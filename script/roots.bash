@@ -3,8 +3,9 @@
 # architecture or empty:
 # - mirrors: the release from every Debian mirror that this machine's apt uses
 # - make_root FOLDER PACKAGES [PROFILES]: a minimal root made by mmdebstrap, with PACKAGES
-#   (comma-separated: a name, a .deb by its path, or build-deps: what debian/control's
-#   Build-Depends name, for the build profiles PROFILES if any) and the apt option of the
+#   (comma-separated: a name, a .deb by its path, profile:NAME: what debian/control's
+#   Build-Depends name for the build profile pkg.namedraw.NAME alone, or build-deps: what they
+#   name for the build, and for the build profiles PROFILES if any) and the apt option of the
 #   release's row of dist/debian-releases
 # - enter FOLDER COMMAND...: COMMAND in the root, the checkout at /namedraw (the working folder)
 #   and the cache at /root/.cache/namedraw, in a mount namespace of its own
@@ -71,6 +72,9 @@ make_root() { # FOLDER PACKAGES [PROFILES]
                 --customize-hook="chroot \"\$1\" apt-get build-dep -y -qq ${arch:+-a $arch} ${profiles:+-P $profiles} /tmp/build-deps >/dev/null"
                 --customize-hook='rm -r "$1/tmp/build-deps"')
             [ -z "$arch" ] || options+=(--include="crossbuild-essential-$arch")
+        elif [[ $package == profile:* ]]; then
+            # What debian/control's Build-Depends name for that build profile alone.
+            options+=(--include="$("$root/script/profile-packages" "pkg.namedraw.${package#profile:}")")
         elif [[ $package == *.deb ]]; then
             # A package file goes in first, and apt installs it as a user would.
             options+=(--customize-hook="copy-in $package /tmp"

@@ -77,7 +77,7 @@ foreach(release IN LISTS releases)
     namedraw_check(release-arm64-debian${number} "release;package;root;qemu;beside" 3600 bash -c
         "deb=$(ls release/namedraw_*~deb$1_arm64.deb) &&
          script/fresh-root --release $0 --arch arm64 \
-             \"lintian,desktop-file-utils,appstream,$PWD/$deb\" tests/checks/package-check \"$deb\" &&
+             \"profile:package,$PWD/$deb\" tests/checks/package-check \"$deb\" &&
          tests/checks/autopkgtest-check \"$deb\"" ${codename} ${number})
 endforeach()
 # The second build only makes the files and compares them: the suites ran in the first.
