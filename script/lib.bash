@@ -6,7 +6,8 @@
 # - usage: the caller's "# Usage:" line, on standard error, and exit status 2
 # - read_list FILE: the words of a list with # comments, one a line
 # - in_root CMD...: CMD in the Debian 13 build root, the checkout at /namedraw (script/build-root);
-#   in_build_root: whether this runs there; from_root PATH: a path printed there, in this checkout
+#   in_build_root: whether this runs in a root of script/roots.bash (the build root or a fresh one),
+#   where the checkout is at /namedraw; from_root PATH: a path printed there, in this checkout
 # - debian_releases [HOW...], debian_number CODENAME, debian_apt_option CODENAME,
 #   debian_codename DEB: the Debian releases packages are made for (dist/debian-releases), by
 #   codename and by number (a package's version ends in ~debNN)

@@ -1,12 +1,13 @@
 # Every check beyond the suites, as a CTest test in the dev build, labelled with its tier and
-# with what it needs; the suites (tests/tests.cmake) are `quick` too. A tier's runner takes its
-# checks in the order they stand here (script/lib.bash: checks_in):
-#   quick     script/test: every change; each check here needs the dev build alone
+# with what it needs; the suites (tests/tests.cmake) are `quick` too. The gate's and the release's
+# runners take their checks in the order they stand here (script/lib.bash: checks_in):
+#   quick     script/test: every change, side by side; each needs the dev build alone
 #   gate      .ci/run: every commit, in CI as root
 #   release   script/release, in the clone its build ran in, after that build
 # and what a check needs or how it runs:
 #   x11       a display of its own (Xvfb);  wine  Wine;  package  a Debian package built;
-#   root      a Debian root made with mmdebstrap;  qemu  qemu-user for arm64;  bench  an idle machine
+#   root      a Debian root it makes with mmdebstrap, or the build root;  qemu  qemu-user for arm64;
+#   bench     an idle machine
 #   beside    runs in the background, beside the next checks (it mostly waits);
 #   alone     runs once every check before it has ended
 # A check that needs what another makes says so with a fixture, so that `ctest -R NAME` makes it
@@ -39,7 +40,7 @@ namedraw_check(debian12-package-check "gate;package;root;beside" 900 bash -c
 namedraw_needs(debian12-package-check debian12-package)
 namedraw_check(debian13-root "gate;root" 600 script/build-root --upgrade)
 namedraw_makes(debian13-root debian13-root)
-namedraw_check(debian13-package "gate;package" 1500 script/build-root script/package)
+namedraw_check(debian13-package "gate;package;root" 1500 script/build-root script/package)
 namedraw_makes(debian13-package debian13-package)
 namedraw_needs(debian13-package debian13-root)
 # As a user who is not root: CI adds one for the run.
@@ -49,7 +50,7 @@ namedraw_check(debian13-package-check "gate;package;root;beside" 1200 bash -c
 namedraw_needs(debian13-package-check debian13-package)
 # Qt and ICU for Windows come from the cache; where it has none, they are built here, which is
 # most of a cold run.
-namedraw_check(windows gate 3000 script/windows)
+namedraw_check(windows "gate;root" 3000 script/windows)
 namedraw_makes(windows windows)
 namedraw_needs(windows debian13-root)
 namedraw_check(wine-gate "gate;wine;x11;beside" 1800 tests/windows/wine-check --gate)

@@ -25,7 +25,7 @@ them); HOW is a comma-separated list of:
                    with --release
     step FILE      FILE runs each of its commands as printed (script/test and CI run them): checks
                    that every command stands in FILE, outside its comments, as a command of its
-                   own, or as the command that `bounded SECONDS WHAT`, or `.ci/run`'s
+                   own, or as the command that `bounded SECONDS WHAT`, or script/lib.bash's
                    `step SECONDS WHAT` and `beside SECONDS WHAT`, runs
     check LABEL    each of its commands is the command of a check that CTest lists under LABEL
                    in the dev build (tests/checks.cmake), run in the checkout: the tier of LABEL
