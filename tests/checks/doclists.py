@@ -18,8 +18,8 @@ What the code does, doclists.py asks the built programs rather than read the sou
 NAMEDRAW_BUILD names in the checkout, by default build (which script/test builds with the dev
 preset). The rest it reads from the files that define it: the window's languages from
 translations/namedraw_*.ts, the release's files from `script/release --files`, the zip's name from
-dist/windows/windows.cmake, the version from CMakeLists.txt and debian/changelog, the presets from
-CMakePresets.json. A Windows build's programs (draw-order.exe) run under Wine, in the session that
+the Windows build's CPack (where it is the build checked), the build's version and
+debian/changelog's, the presets from CMakePresets.json. A Windows build's programs (draw-order.exe) run under Wine, in the session that
 tests/checks/docs-check opens for them. Qt's and ICU's versions are compared only where a document states
 them for the build checked: Windows for a Windows build, else the Debian release this runs on,
 whose Qt and ICU the build's programs run on.
@@ -137,24 +137,30 @@ def window_languages_of_code():
 def release_files_of_code():
     """The files a release holds, as script/release names them (--files), which its builder
     checks it made."""
-    project = re.search(r"^project\(namedraw VERSION ([0-9.]+)", read("CMakeLists.txt"), re.M)
-    version = project.group(1)
+    # The version as the build was configured with it, which CMakeLists.txt's project() gives.
+    cached = re.search(r"^CMAKE_PROJECT_VERSION:STATIC=(\S+)$", read(BUILD / "CMakeCache.txt"), re.M)
+    if not cached:
+        sys.exit(f"doclists.py: {BUILD}/CMakeCache.txt gives no CMAKE_PROJECT_VERSION")
+    version = cached.group(1)
     changelog = re.match(r"namedraw \(([^)]+)\)", read("debian/changelog"))
     debian_version = changelog.group(1)
     if debian_version.split("-")[0] != version:
-        fail(f"debian/changelog: version {debian_version} is not of {version} (CMakeLists.txt)")
+        fail(f"debian/changelog: version {debian_version} is not of {version} (the build's)")
     listed = subprocess.run([str(ROOT / "script/release"), "--files"], capture_output=True,
                             text=True)
     if listed.returncode != 0 or not listed.stdout.strip():
         sys.exit(f"doclists.py: script/release --files ended with status {listed.returncode}: "
                  f"{listed.stderr.strip()}")
     files = set(listed.stdout.split())
-    # The zip that CPack makes is the one the release names.
-    zip_name = re.search(r"CPACK_PACKAGE_FILE_NAME (\S+)\)", read("dist/windows/windows.cmake"))
-    made = zip_name.group(1).replace("${PROJECT_VERSION}", version) + ".zip"
-    if made not in files:
-        fail(f"dist/windows/windows.cmake: CPack makes {made}, which script/release --files does "
-             f"not name")
+    # The zip that the Windows build's CPack makes is the one the release names.
+    cpack = BUILD / "CPackConfig.cmake"
+    if windows_build() and cpack.exists():
+        zip_name = re.search(r'^set\(CPACK_PACKAGE_FILE_NAME "([^"]+)"\)', read(cpack), re.M)
+        made = (zip_name.group(1) if zip_name else "no name") + ".zip"
+        if made not in files:
+            fail(f"{cpack}: CPack makes {made}, which script/release --files does not name")
+        else:
+            print(f"ok   the zip CPack makes, {made}, is the release's")
     return files
 
 
