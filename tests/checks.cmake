@@ -62,8 +62,9 @@ namedraw_needs(recipes windows)
 namedraw_check(release-wine8 "release;wine;x11;beside" 1800 tests/windows/wine-check --release)
 namedraw_check(release-wine10 "release;wine;x11;root;beside" 1800
     script/build-root tests/windows/wine-check)
-# Each arm64 package checked and tested in fresh roots of its release, under qemu-user; a trial
-# release's package built in a fresh root of its own, its suites run by its build there.
+# Each arm64 package checked and tested in fresh roots of its release, under qemu-user, where the
+# release's build made it (the checks leave their logs beside it, which release/ must not hold);
+# a trial release's package built in a fresh root of its own, its suites run by its build there.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dist/debian-releases)
 file(STRINGS ${CMAKE_SOURCE_DIR}/dist/debian-releases releases REGEX "^[a-z]")
 foreach(release IN LISTS releases)
@@ -76,7 +77,7 @@ foreach(release IN LISTS releases)
         continue()
     endif()
     namedraw_check(release-arm64-debian${number} "release;package;root;qemu;beside" 3600 bash -c
-        "deb=$(ls release/namedraw_*~deb$1_arm64.deb) &&
+        "deb=$(ls build-package/debian$1-arm64/namedraw_*~deb$1_arm64.deb) &&
          script/fresh-root --release $0 --arch arm64 \
              \"profile:package,$PWD/$deb\" tests/checks/package-check \"$deb\" &&
          tests/checks/autopkgtest-check \"$deb\"" ${codename} ${number})
