@@ -180,24 +180,24 @@ steps_taken() { # STATUS
     printf '%s\n' "${split[@]}"
 }
 
-# A tier's checks, as CTest lists them (tests/lib/checks.py): each a step named for the check,
+# A tier's checks, as CTest lists them (tests/checks/ctestlist.py): each a step named for the check,
 # bounded by its time limit, in its working folder; a check labelled `beside` runs beside the
 # next ones, one labelled `alone` once those before it have ended. Every step beside is joined
 # before it returns.
 checks_in() { # BUILD LABEL
-    local count field fields failed=0
+    local count field fields check
     while IFS= read -r -d '' count <&3; do
         fields=()
         while [ ${#fields[@]} -lt "$count" ] && IFS= read -r -d '' field <&3; do fields+=("$field"); done
+        check=("${fields[1]}" "${fields[0]}" env -C "${fields[3]}" "${fields[@]:4}")
         case ${fields[2]} in
-            beside) beside "${fields[1]}" "${fields[0]}" env -C "${fields[3]}" "${fields[@]:4}" 3<&- ;;
-            alone) joined || failed=1
-                   [ "$failed" -eq 0 ] || break
-                   step "${fields[1]}" "${fields[0]}" env -C "${fields[3]}" "${fields[@]:4}" </dev/null ;;
-            *) step "${fields[1]}" "${fields[0]}" env -C "${fields[3]}" "${fields[@]:4}" </dev/null ;;
+            beside) beside "${check[@]}" 3<&- ;;
+            alone) joined || return 1
+                   step "${check[@]}" </dev/null ;;
+            *) step "${check[@]}" </dev/null ;;
         esac
-    done 3< <(python3 "$root/tests/lib/checks.py" "$1" "$2")
-    joined && [ "$failed" -eq 0 ]
+    done 3< <(python3 "$root/tests/checks/ctestlist.py" "$1" "$2")
+    joined
 }
 
 retry() {

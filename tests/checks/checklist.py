@@ -5,26 +5,15 @@ names, and their labels in backquotes; every check CTest lists stands in one row
 its labels, and the rows that name checks name them in CTest's order, which is the order their
 tier runs them in.
 """
-import json
 import re
-import subprocess
 
-
-def listed_by_ctest(build):
-    """Every check of the build, in CTest's order, with its labels."""
-    shown = subprocess.run(["ctest", "--test-dir", str(build), "--show-only=json-v1"],
-                           check=True, capture_output=True, text=True).stdout
-    checks = {}
-    for test in json.loads(shown)["tests"]:
-        labels = next((p["value"] for p in test.get("properties", []) if p["name"] == "LABELS"), [])
-        checks[test["name"]] = frozenset(labels)
-    return checks
+from ctestlist import listed
 
 
 def compare_checks(rows, build, fail, where="doc/testing.md"):
     """Fails, through FAIL(MESSAGE), for each difference between ROWS (the table's lines) and
     the build's checks; returns how many checks the table covers."""
-    actual = listed_by_ctest(build)
+    actual = {check.name: frozenset(check.labels) for check in listed(build)}
     named, order, suites_labels = {}, [], None
     for row in rows:
         cells = [c.strip() for c in row.strip().strip("|").split("|")]

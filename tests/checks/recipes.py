@@ -32,7 +32,6 @@ them); HOW is a comma-separated list of:
                    runs it as printed
 """
 import fcntl
-import json
 import os
 import re
 import signal
@@ -43,6 +42,7 @@ import shutil
 import time
 from pathlib import Path
 
+from ctestlist import listed
 from documents import ROOT, fail, failures, finish, read, recipes
 
 
@@ -131,21 +131,16 @@ def run_step(recipe):
 def checks_labelled(label):
     """The commands of the checks CTest lists under LABEL in the dev build, as a document prints
     them: a program of the checkout by its path in it, one on PATH by its name."""
-    shown = subprocess.run(["ctest", "--test-dir", str(ROOT / "build"), "--show-only=json-v1",
-                            "-L", f"^{label}$"], check=True, capture_output=True, text=True).stdout
     commands = {}
-    for test in json.loads(shown)["tests"]:
-        properties = {p["name"]: p["value"] for p in test.get("properties", [])}
-        if label not in properties.get("LABELS", []) or properties.get("ENVIRONMENT"):
+    for check in listed(ROOT / "build", label):
+        if check.environment or Path(check.folder) != ROOT:
             continue
-        if Path(properties.get("WORKING_DIRECTORY", "")) != ROOT:
-            continue
-        program, *arguments = test["command"]
+        program, *arguments = check.command
         if program.startswith(f"{ROOT}/"):
             program = program[len(f"{ROOT}/"):]
         elif shutil.which(Path(program).name) == program:
             program = Path(program).name
-        commands[shlex.join([program, *arguments])] = test["name"]
+        commands[shlex.join([program, *arguments])] = check.name
     return commands
 
 
