@@ -19,6 +19,10 @@
 #   waits for every one of them
 # - checks_in BUILD LABEL: every check that CTest lists under LABEL in BUILD (tests/checks.cmake),
 #   in its order, each a step of its name (or beside the others, or alone, as its labels say)
+# - fact KEY... < FACTS: the fields after KEY... of the one fact (a line of tab-separated fields,
+#   as namedraw-facts, draw-order --facts and the benchmarks' helpers print them) that starts with
+#   them; bench_goal KEY: the limit bench/goals gives KEY; literal TEXT: TEXT as an extended
+#   regular expression that matches it alone
 # - retry CMD...: a step that needs the network, tried three times
 # - prune_others PREFIX KEEP: the cache's other builds of a kind removed
 # - footprint, leftovers: what a run left in the home folder, /tmp, /var/tmp, /dev/shm and /etc,
@@ -198,6 +202,34 @@ checks_in() { # BUILD LABEL
         esac
     done 3< <(python3 "$root/tests/checks/ctestlist.py" "$1" "$2")
     joined
+}
+
+# The fields after KEY... of the one fact on standard input that starts with them, separated by
+# tabs; nothing, and a failure, where no fact or more than one does.
+fact() { # KEY... < FACTS
+    awk -F '\t' -v key="$(IFS=$'\t'; echo "$*")" -v fields=$# '
+        {
+            head = $1
+            for (i = 2; i <= fields; i++) head = head FS $i
+        }
+        NF > fields && head == key {
+            found++
+            value = $(fields + 1)
+            for (i = fields + 2; i <= NF; i++) value = value FS $i
+        }
+        END { if (found == 1) print value; exit found != 1 }'
+}
+
+# The limit that bench/goals gives a benchmark's figure; a failure that says so where it gives none.
+bench_goal() { # KEY
+    fact "$1" < <(grep -v '^#' "$root/bench/goals") ||
+        { echo "${0##*/}: bench/goals holds no goal $1" >&2; return 1; }
+}
+
+# TEXT as an extended regular expression that matches it alone.
+literal() { # TEXT
+    # shellcheck disable=SC2001 # every character of a class escaped, which ${//} cannot say
+    sed 's/[][\.*^$+?(){}|]/\\&/g' <<< "$1"
 }
 
 retry() {

@@ -5,7 +5,7 @@
 #   says of each client that connects, leaves or is refused in SCRATCH/Xvfb.log
 # - window TITLE: the id of the window titled TITLE, once it shows (within window_wait seconds);
 #   gone TITLE: once none shows
-# - design_from CMD...: the command that prints the design of the program checked
+# - design_from FACTS: the design of the program checked, from the facts its namedraw-facts printed
 # - design_centre CONTROL, click WINDOW CONTROL: a control of the design, and a click on it
 # - copied KEYS...: what KEYS copy, through the clipboard, as UTF-8 and the same on two reads
 # - names_box WINDOW, result_box WINDOW: the names box's text, the result box's
@@ -13,15 +13,14 @@
 # shellcheck shell=bash
 
 # The design's rectangles, "CONTROL X Y WIDTH HEIGHT" a line, as the program checked holds them:
-# its build's own namedraw-facts prints them, run by the command that design_from names, once,
-# when start_xvfb starts the server (the command may need what the caller sets up before that,
-# as Wine's prefix). An installed program has no such tool: without one, no control is clicked by
-# the design, and names_box reaches the names box through the keyboard focus instead.
-design_facts=()
+# its build's own namedraw-facts prints them, and design_from takes them from what it printed.
+# An installed program has no such tool: without one, no control is clicked by the design, and
+# names_box reaches the names box through the keyboard focus instead.
 design_rects=
 
-design_from() { # CMD...
-    design_facts=("$@")
+design_from() { # FACTS
+    design_rects=$(awk -F '\t' '$1 == "design" { print $2, $3, $4, $5, $6 }' <<< "$1")
+    [ -n "$design_rects" ] || { echo "no design in the facts given" >&2; return 1; }
 }
 
 # Ends the processes that the caller started and listed in its `pids`.
@@ -33,8 +32,7 @@ stop_pids() {
 }
 
 # Starts Xvfb on a display number that it finds free itself (-displayfd), exports DISPLAY, and
-# adds the server's process to the caller's `pids`; then reads the design, where design_from named
-# a command. By default an X server resets each time its last client leaves, and a reset drops a
+# adds the server's process to the caller's `pids`. By default an X server resets each time its last client leaves, and a reset drops a
 # client whose connection it has accepted but not yet set up: a check that polls for a window
 # between two programs leaves the server empty ten times a second, and a program that connects
 # then (Wine's explorer.exe, loading its X driver) was seen to go on with no display at all, its
@@ -51,11 +49,6 @@ start_xvfb() { # SCRATCH
     [ "$(wc -l < "$number")" -ge 1 ] || { echo "Xvfb did not start within 30 s" >&2; return 1; }
     DISPLAY=:$(head -n 1 "$number")
     export DISPLAY
-    [ ${#design_facts[@]} -gt 0 ] || return 0
-    # A program for Windows ends its lines with a carriage return.
-    design_rects=$(bounded 120 "${design_facts[*]}" "${design_facts[@]}" | tr -d '\r' |
-        awk -F '\t' '$1 == "design" { print $2, $3, $4, $5, $6 }') || design_rects=
-    [ -n "$design_rects" ] || { echo "no design from ${design_facts[*]}" >&2; return 1; }
 }
 
 # Waits up to window_wait seconds (60 unless the caller sets it) for a window titled TITLE and
@@ -86,8 +79,7 @@ design_centre() { # CONTROL
     local rect
     rect=$(awk -v control="$1" '$1 == control { print $2, $3, $4, $5 }' <<< "$design_rects")
     if [ -z "$rect" ]; then
-        echo "no rectangle of $1 in the design${design_facts[*]:+ that ${design_facts[*]} printed}" \
-            "(design_from names the command that prints it)" >&2
+        echo "no rectangle of $1 in the design (design_from takes it from namedraw-facts)" >&2
         return 1
     fi
     # shellcheck disable=SC2086 # the four numbers of the rectangle, split on purpose
