@@ -28,8 +28,9 @@ def listed(build, label=None):
         labels = properties.get("LABELS", [])
         if label and label not in labels:
             continue  # a fixture's setup that CTest adds to those it lists
+        # A check whose program is not built yet has no command.
         yield Check(test["name"], labels, int(properties.get("TIMEOUT", 1500)),
-                    properties.get("WORKING_DIRECTORY", str(build)), test["command"],
+                    properties.get("WORKING_DIRECTORY", str(build)), test.get("command", []),
                     properties.get("ENVIRONMENT", []))
 
 
@@ -38,6 +39,8 @@ def main():
         sys.exit(__doc__.split("\n\n")[1])
     out = sys.stdout.buffer
     for check in listed(sys.argv[1], sys.argv[2]):
+        if not check.command:
+            sys.exit(f"ctestlist.py: {check.name} has no program in {sys.argv[1]}: build it first")
         how = "beside" if "beside" in check.labels else "alone" if "alone" in check.labels else "step"
         command = ["env", *check.environment, *check.command] if check.environment else check.command
         fields = [check.name, str(check.timeout), how, check.folder, *command]
